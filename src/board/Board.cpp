@@ -1,0 +1,160 @@
+// The grid: cell lookups that answer empty beyond the array, clearing,
+// the perimeter rings and the board printed as text for tests.
+#include <algorithm>
+#include <sstream>
+
+#include "board/Game.h"
+
+namespace quellion {
+
+namespace {
+// Letter points A..Z.
+constexpr int kLetterPoints[26] = {1, 2, 3, 2, 1, 3, 4, 2, 1, 5, 3, 2, 2,
+                                   1, 1, 2, 8, 1, 1, 1, 1, 2, 2, 7, 4, 9};
+}  // namespace
+
+int LetterValue(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u >= 'A' && u <= 'Z') return kLetterPoints[u - 'A'];
+    if (u >= ' ' && u <= '@') return 1;
+    return 0;
+}
+
+TileRole RoleOf(const tCell& c) {
+    if (c.Perimeter) return c.Selected ? TileRole::Selected : TileRole::Perimeter;
+    if (c.Matched) return TileRole::Matched;
+    return TileRole::Target;
+}
+
+char RolePrefix(TileRole r) {
+    switch (r) {
+        case TileRole::Perimeter:
+            return 'p';
+        case TileRole::Selected:
+            return 's';
+        case TileRole::Matched:
+            return 'm';
+        case TileRole::Target:
+            return 't';
+    }
+    return 't';
+}
+
+const tCell Game::kEmptyCell{};
+
+Game::Game(Host& h, Random& r, Options& o) : host(h), rng(r), options(o) {}
+
+const tCell& Game::at(int x, int y) const {
+    if (!InArray(x, y)) return kEmptyCell;
+    return Cells[x][y];
+}
+
+void Game::ClearCell(int x, int y) {
+    if (!InArray(x, y)) return;
+    tCell& c = Cells[x][y];
+    c.MatchText.clear();
+    c.Face.clear();
+    c.Value = 0;
+    c.TileColor = style.tTileColor;
+    c.Selected = c.Matched = c.Occupied = c.Blocked = false;
+    c.Expiry = 0;
+    c.LockDX = c.LockDY = 99;
+    c.GroupId = 0;
+    c.Heading = NoHeading;
+}
+
+void Game::ResetGrid() {
+    for (int x = 1; x <= MaxX; x++)
+        for (int y = 1; y <= MaxY; y++) {
+            tCell& c = Cells[x][y];
+            c.Perimeter = c.Shootable = c.Textured = false;
+            ClearCell(x, y);
+        }
+}
+
+bool Game::InCornerSquare(int x, int y) const {
+    int r = Rings();
+    bool col = x <= r || x >= MaxX - r + 1;
+    bool row = y <= r || y >= MaxY - r + 1;
+    return col && row;
+}
+
+void Game::BuildRings() {
+    const int R = Rings();
+    for (int k = 1; k <= R; k++) {
+        const int x0 = k, x1 = MaxX - k + 1, y0 = k, y1 = MaxY - k + 1;
+        // Rings are visited column by column so a generator that looks at
+        // neighbours sees the ring cells to its left and above already filled.
+        for (int x = x0; x <= x1; x++)
+            for (int y = y0; y <= y1; y++) {
+                if (x != x0 && x != x1 && y != y0 && y != y1) continue;
+                tCell& c = Cells[x][y];
+                c.Face.clear();
+                c.Perimeter = true;
+                c.Textured = false;
+                if (InCornerSquare(x, y)) continue;
+                c.Face = " ";
+                FillPerimeterCell(x, y);
+                if (x == k) c.Heading = East;
+                if (x == MaxX - k + 1) c.Heading = West;
+                if (y == k) c.Heading = South;
+                if (y == MaxY - k + 1) c.Heading = North;
+                if (k == R) c.Shootable = true;
+            }
+    }
+}
+
+bool Game::NoSameNeighbour(int x, int y) const {
+    const Colour colour = at(x, y).TileColor;
+    for (int dx = -1; dx <= 1; dx++)
+        for (int dy = -1; dy <= 1; dy++) {
+            if (dx == 0 && dy == 0) continue;
+            const tCell& n = at(x + dx, y + dy);
+            if (n.Occupied && n.TileColor == colour) return false;
+        }
+    return true;
+}
+
+Game::Rect Game::CellRect(int x, int y) const {
+    return {10 + (x - 1) * TileW, 10 + (y - 1) * TileH, TileW, TileH};
+}
+
+void Game::CellAt(int px, int py, int& x, int& y) const {
+    // Division truncates toward zero, so the margin left of or above the
+    // grid maps to column or row 1, as the pointer formula always did.
+    x = (px - 10) / std::max<int>(1, TileW) + 1;
+    y = (py - 10) / std::max<int>(1, TileH) + 1;
+}
+
+// One character per cell: '#' a corner square, '.' an empty cell, '_' a
+// blank face, '~' a face that is no printable character (cards, the release
+// marker), otherwise the face's first character. Ring letters print in lower
+// case so shooters and targets read apart.
+std::string Game::Print() const {
+    std::ostringstream out;
+    for (int y = 1; y <= MaxY; y++) {
+        for (int x = 1; x <= MaxX; x++) {
+            const tCell& c = Cells[x][y];
+            char ch;
+            if (c.Perimeter && c.Face.empty())
+                ch = '#';
+            else if (c.Face.empty())
+                ch = '.';
+            else if (c.Face == " ")
+                ch = '_';
+            else {
+                unsigned char f = static_cast<unsigned char>(c.Face[0]);
+                if (f < 32 || f > 126)
+                    ch = '~';
+                else
+                    ch = static_cast<char>(f);
+                if (c.Perimeter && ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+            }
+            out << ch;
+        }
+        out << '\n';
+    }
+    return out.str();
+}
+
+}  // namespace quellion

@@ -1,0 +1,275 @@
+#include "dictionary/Dictionary.h"
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <system_error>
+
+#include "dictionary/ListFile.h"
+
+namespace quellion {
+
+namespace {
+
+// Draws RandomEntry makes before it gives up on a text without usable lines.
+constexpr int kMaxDraws = 10000;
+// Longest stretch RandomEntry walks back byte by byte to find a line start
+// before it switches to a table of the text's control characters.
+constexpr std::size_t kMaxWalkBack = 4096;
+constexpr std::size_t kEntrySpan = 5555;
+constexpr std::string_view kMaskExt = ".dict";
+
+char UpperAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 32;
+}
+
+bool IsBlank(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
+
+std::string_view Trim(std::string_view s) {
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool Has(std::string_view name, std::string_view part) {
+    return name.find(part) != std::string_view::npos;
+}
+
+bool PassesFilter(std::string_view name, int kind) {
+    switch (kind) {
+        case tDictionary::kWordLists:
+            return (Has(name, "List") || Has(name, "Words")) && !Has(name, "Thesaurus") &&
+                   !Has(name, "Dictionary") && !Has(name, "Terms");
+        case tDictionary::kThesaurus:
+            return Has(name, "Thesaurus");
+        case tDictionary::kExtras:
+            return Has(name, "Yellow") || Has(name, "Cities") || Has(name, "Demo");
+        case tDictionary::kDemo:
+            return Has(name, "Demo");
+        case tDictionary::kThreeToEight:
+            return Has(name, "3-8 Letter Words");
+        default:
+            return false;
+    }
+}
+
+// The mask "*.DICT", matched without regard to case.
+bool MatchesMask(std::string_view name) {
+    if (name.size() < kMaskExt.size()) return false;
+    std::string_view ext = name.substr(name.size() - kMaskExt.size());
+    for (std::size_t k = 0; k < ext.size(); ++k) {
+        char c = ext[k];
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+        if (c != kMaskExt[k]) return false;
+    }
+    return true;
+}
+
+// File-name order: without regard to ASCII case, ties broken byte by byte so
+// the order never depends on the directory's own order.
+bool NameLess(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t k = 0; k < n; ++k) {
+        const char x = UpperAscii(a[k]);
+        const char y = UpperAscii(b[k]);
+        if (x != y) return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+    }
+    if (a.size() != b.size()) return a.size() < b.size();
+    return a < b;
+}
+
+std::vector<std::string> ListFolder(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> names;
+    std::error_code ec;
+    fs::directory_iterator it(fs::path(folder), ec);
+    if (ec) return names;
+    for (; it != fs::directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        std::error_code fileEc;
+        if (!it->is_regular_file(fileEc) || fileEc) continue;
+        std::string name = it->path().filename().string();
+        if (MatchesMask(name)) names.push_back(std::move(name));
+    }
+    std::sort(names.begin(), names.end(), NameLess);
+    return names;
+}
+
+std::string UpperCopy(std::string_view s) {
+    std::string u(s);
+    for (char& c : u)
+        c = UpperAscii(c);
+    return u;
+}
+
+}  // namespace
+
+void tDictionary::Create(const std::string& folder, int kind, const StatusFn& status, int toLoad) {
+    Texts.clear();
+    Paths.clear();
+    Names.clear();
+    Loaded.clear();
+    LastError = 0;
+    LastErrorText.clear();
+    ClearAllText();
+
+    const std::vector<std::string> files = ListFolder(folder);
+    for (std::size_t k = 0; k < files.size(); ++k) {
+        if (status) status("Please wait - " + std::to_string(files.size() - k));
+        const std::string& name = files[k];
+        if (!PassesFilter(name, kind)) continue;
+        Paths.push_back(folder + name);
+        Names.push_back(name.substr(0, name.size() - kMaskExt.size()));
+        Texts.emplace_back();
+        Loaded.push_back(false);
+        const int i = Count() - 1;
+        if (i < toLoad) LoadList(i);
+    }
+}
+
+bool tDictionary::LoadList(int i) {
+    LastError = 0;
+    LastErrorText.clear();
+    if (i < 0 || i >= Count() || Texts.size() != Names.size() || Paths.size() != Names.size() ||
+        Loaded.size() != Names.size()) {
+        return false;
+    }
+    const std::size_t at = static_cast<std::size_t>(i);
+    Texts[at].clear();
+    Loaded[at] = false;
+    std::optional<std::string> bytes = ReadWholeFile(Paths[at]);
+    if (!bytes) return false;
+    bool unpacked = false;
+    std::optional<std::string> text = DecodeListFile(std::move(*bytes), &unpacked);
+    if (!text) {
+        LastError = kNoDictsInZip;
+        LastErrorText = kNoDictsInZipText;
+        return false;
+    }
+    Texts[at] = std::move(*text);
+    Loaded[at] = unpacked;
+    appendText_(Texts[at]);
+    return true;
+}
+
+void tDictionary::SelectLists(const std::vector<int>& indexes) {
+    allText_.clear();
+    for (int i : indexes) {
+        if (i >= 0 && static_cast<std::size_t>(i) < Texts.size()) {
+            allText_ += Texts[static_cast<std::size_t>(i)];
+        }
+    }
+    rebuildIndex_();
+}
+
+void tDictionary::ClearAllText() {
+    allText_.clear();
+    rebuildIndex_();
+}
+
+void tDictionary::appendText_(const std::string& text) {
+    const std::size_t oldSize = upper_.size();
+    allText_ += text;
+    upper_ += UpperCopy(text);
+    index_.Append(upper_, oldSize);
+}
+
+void tDictionary::rebuildIndex_() {
+    upper_ = UpperCopy(allText_);
+    index_.Clear();
+    index_.Append(upper_, 0);
+}
+
+bool tDictionary::IsWord(std::string_view candidate) const {
+    return index_.Contains(upper_, candidate);
+}
+
+DictEntry tDictionary::RandomEntry(Random& rng) const {
+    DictEntry entry;
+    const std::string& text = allText_;
+    if (text.size() < 1000) return entry;
+    const int range = text.size() - 1 > static_cast<std::size_t>(INT_MAX)
+                          ? INT_MAX
+                          : static_cast<int>(text.size() - 1);
+
+    // Positions of the control characters, built only when a walk back to a
+    // line start turns out long.
+    std::vector<std::size_t> controls;
+    bool haveControls = false;
+    auto lineStart = [&](std::size_t p) -> std::size_t {
+        if (!haveControls) {
+            for (std::size_t steps = 0; steps < kMaxWalkBack; ++steps) {
+                if (IsControl(text[p])) return p + 1;
+                if (p == 0) return 0;
+                --p;
+            }
+            for (std::size_t k = 0; k < text.size(); ++k) {
+                if (IsControl(text[k])) controls.push_back(k);
+            }
+            haveControls = true;
+        }
+        auto it = std::upper_bound(controls.begin(), controls.end(), p);
+        return it == controls.begin() ? 0 : *(it - 1) + 1;
+    };
+
+    std::string_view line;
+    for (int draw = 0;; ++draw) {
+        if (draw == kMaxDraws) return entry;
+        const std::size_t p = static_cast<std::size_t>(std::max(5, rng.random(range)));
+        line = std::string_view(text).substr(lineStart(p), kEntrySpan);
+        line = Trim(line.substr(0, line.find('\r')));
+        if (!line.empty() && line.front() != ';') break;
+    }
+
+    std::string whole(line);
+    std::size_t eq = whole.find('=');
+    if (eq == std::string::npos) {
+        whole += '=';
+        eq = whole.size() - 1;
+    }
+    entry.key = std::string(Trim(UpperCopy(std::string_view(whole).substr(0, eq))));
+    const std::string_view rest = std::string_view(whole).substr(eq + 1);
+
+    if (Has(rest, "[V]")) entry.classes |= ClassVerb;
+    if (Has(rest, "[N]")) entry.classes |= ClassNoun;
+    if (Has(rest, "[Av]")) entry.classes |= ClassAdverb;
+    if (Has(rest, "[Aj]")) entry.classes |= ClassAdjective;
+    if (Has(rest, "[P") || Has(rest, "[C") || Has(rest, "[O") || Has(rest, "[I")) {
+        entry.classes |= ClassOther;
+    }
+
+    std::string& expl = entry.explanation;
+    for (std::size_t from = 0;;) {
+        const std::size_t open = rest.find('!', from);
+        if (open == std::string_view::npos) break;
+        const std::size_t close = rest.find('!', open + 1);
+        if (close == std::string_view::npos) break;
+        const std::string_view piece = rest.substr(open + 1, close - open - 1);
+        if (piece.size() > 2) {
+            if (!expl.empty()) expl += "; ";
+            expl += piece;
+        }
+        from = close + 1;
+    }
+    while (!expl.empty()) {
+        const char c = expl.back();
+        if (c == ' ' || c == ';' || (c >= 'A' && c <= 'Z')) break;
+        expl.pop_back();
+    }
+    return entry;
+}
+
+std::string tDictionary::RandomWord(Random& rng) const {
+    const std::string key = RandomEntry(rng).key;
+    return key.substr(0, key.find(' '));
+}
+
+}  // namespace quellion

@@ -1,0 +1,53 @@
+// The settings file "QTX_QN.INI": sections and keys compared without regard
+// to case, every write flushed at once and written whole (temporary file,
+// then rename) so a crash never leaves half a file.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quellion {
+
+// "Unable to write to <path>": a write the platform refused.
+class SettingsWriteError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class SettingsFile {
+  public:
+    explicit SettingsFile(std::string path);
+    ~SettingsFile();
+    SettingsFile(const SettingsFile&) = delete;
+    SettingsFile& operator=(const SettingsFile&) = delete;
+
+    const std::string& path() const { return path_; }
+
+    std::string ReadString(const std::string& section, const std::string& key,
+                           const std::string& def) const;
+    int ReadInteger(const std::string& section, const std::string& key, int def) const;
+    bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+    void WriteString(const std::string& section, const std::string& key, const std::string& v);
+    void WriteInteger(const std::string& section, const std::string& key, int v);
+    void WriteBool(const std::string& section, const std::string& key, bool v);
+    std::vector<std::string> ReadSections() const;
+
+    // Holds writes in memory until Flush (the close writes many keys at once).
+    void BeginBatch() { batch_++; }
+    void EndBatch();
+
+  private:
+    void save_();
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::string path_;
+    int batch_ = 0;
+};
+
+// Integer text as the settings file reads it: decimal or "0x" hexadecimal;
+// false when the text is no valid integer.
+bool ParseSettingInteger(const std::string& text, int& out);
+
+}  // namespace quellion
