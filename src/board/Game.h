@@ -186,6 +186,8 @@ class Game {
     void UpdateCounter(int delta);
     void BonusClick(bool clicked);
     void RemoveExpired();
+    // True when a matched tile's removal time has come.
+    bool MatchesDue() const;
     bool BoardCleared();
     void GameTick();
     void AdvanceLevel();

@@ -161,7 +161,28 @@ bool tDictionary::LoadList(int i) {
 }
 
 void tDictionary::SelectLists(const std::vector<int>& indexes) {
+    // Every word game selects its lists again; when the joined text would be
+    // the one already indexed, the index is kept as it is.
+    std::size_t total = 0;
+    for (int i : indexes)
+        if (i >= 0 && static_cast<std::size_t>(i) < Texts.size())
+            total += Texts[static_cast<std::size_t>(i)].size();
+    if (total == allText_.size()) {
+        std::size_t at = 0;
+        bool same = true;
+        for (int i : indexes) {
+            if (i < 0 || static_cast<std::size_t>(i) >= Texts.size()) continue;
+            const std::string& t = Texts[static_cast<std::size_t>(i)];
+            if (allText_.compare(at, t.size(), t) != 0) {
+                same = false;
+                break;
+            }
+            at += t.size();
+        }
+        if (same) return;
+    }
     allText_.clear();
+    allText_.reserve(total);
     for (int i : indexes) {
         if (i >= 0 && static_cast<std::size_t>(i) < Texts.size()) {
             allText_ += Texts[static_cast<std::size_t>(i)];

@@ -57,7 +57,8 @@ void Game::BonusClick(bool clicked) {
             word = Dictionary->RandomWord(rng);
             const size_t eq = word.find('=');
             if (eq != std::string::npos) word.resize(eq);
-            if (word.empty() && Dictionary->AllText().size() < 1000) break;
+            // An empty draw means the word text holds no usable entry at all.
+            if (word.empty()) break;
             if (word.size() >= 3 && word.size() <= 6) {
                 found = true;
                 break;
@@ -112,8 +113,22 @@ void Game::UpdateBlocked() {
         }
 }
 
+bool Game::MatchesDue() const {
+    const uint32_t now = host.tickCount();
+    for (int x = 1; x <= MaxX; x++)
+        for (int y = 1; y <= MaxY; y++) {
+            const tCell& c = Cells[x][y];
+            if (c.Matched && (c.Expiry < now || static_cast<int32_t>(c.Expiry) < 0)) return true;
+        }
+    return false;
+}
+
 void Game::GameTick() {
     if (EvalSuspended) return;
+    // Matched tiles fall due a quarter second after the shot, usually after
+    // the tick that followed it; a due match counts as a change so that it
+    // is removed (and a cleared field advances) at the next tick.
+    if (!BoardChanged && options.checked(Opt::AutoMatch) && MatchesDue()) BoardChanged = true;
     if (!BoardChanged || !host.mainWindowEnabled()) return;
     BoardChanged = false;
     for (auto& column : Cells)

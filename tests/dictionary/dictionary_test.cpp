@@ -362,6 +362,31 @@ TEST(DictionaryFiles, MalformedArchiveFailsAloneWithNoDictsInZip) {
     EXPECT_TRUE(InflateFirstMember(MakeZip(data, 0, 1)).has_value());
 }
 
+// Damaged archives of every kind: decoding either yields a text or fails,
+// and never reads outside the bytes (the sanitizer build checks that).
+TEST(DictionaryFiles, DamagedArchivesNeverCrash) {
+    const std::string zip = MakeZip(Deflate(kMember), 3, 1500);
+    const std::string forms[] = {zip, Scramble(zip), zip.substr(0, 60)};
+    Random rng(5);
+    for (int round = 0; round < 3000; ++round) {
+        std::string bytes = forms[round % 3];
+        for (int k = 1 + rng.random(4); k > 0; --k) {
+            // Header fields are hit most often; the rest anywhere.
+            const int at =
+                rng.random(2) ? rng.random(32) : rng.random(static_cast<int>(bytes.size()));
+            bytes[static_cast<std::size_t>(at) % bytes.size()] = static_cast<char>(rng.random(256));
+        }
+        if (rng.random(4) == 0)
+            bytes.resize(static_cast<std::size_t>(rng.random(static_cast<int>(bytes.size()) + 1)));
+        bool unpacked = false;
+        const std::optional<std::string> text = DecodeListFile(bytes, &unpacked);
+        if (text && unpacked) {
+            EXPECT_GE(text->size(), 4u);
+            EXPECT_EQ(text->substr(0, 2), "\r\n");
+        }
+    }
+}
+
 // ---- word lookup ----
 
 TEST(DictionaryIsWord, WholeLinesOfTheJoinedUpperCasedText) {

@@ -1,0 +1,103 @@
+// Word lookup: the line index against a plain search of the upper-cased text,
+// and the cost of building the index, over a synthetic list of over 1 MB.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "board/Random.h"
+#include "dictionary/Dictionary.h"
+
+namespace {
+
+using quellion::Random;
+using quellion::tDictionary;
+
+struct Corpus {
+    std::string text;                     // CR LF lines, lower case as word lists often are
+    std::vector<std::string> candidates;  // upper case, half of them words
+};
+
+const Corpus& TheCorpus() {
+    static const Corpus corpus = [] {
+        Corpus c;
+        Random rng(12345);
+        auto word = [&] {
+            std::string w(static_cast<std::size_t>(3 + rng.random(8)), 'a');
+            for (char& ch : w)
+                ch = static_cast<char>('a' + rng.random(26));
+            return w;
+        };
+        c.text = "\r\n;synthetic word list\r\n";
+        std::vector<std::string> words;
+        while (c.text.size() < (std::size_t{1} << 20) + 200000) {
+            words.push_back(word());
+            c.text += words.back() + "\r\n";
+        }
+        for (int k = 0; k < 1024; ++k) {
+            std::string w =
+                k % 2 ? words[static_cast<std::size_t>(rng.random(static_cast<int>(words.size())))]
+                      : word();
+            for (char& ch : w)
+                ch = static_cast<char>(ch - 'a' + 'A');
+            c.candidates.push_back(w);
+        }
+        return c;
+    }();
+    return corpus;
+}
+
+tDictionary& TheDictionary() {
+    static tDictionary d = [] {
+        tDictionary dict;
+        dict.Texts = {TheCorpus().text};
+        dict.SelectLists({0});
+        return dict;
+    }();
+    return d;
+}
+
+void BM_IsWordIndex(benchmark::State& state) {
+    const tDictionary& d = TheDictionary();
+    const auto& cands = TheCorpus().candidates;
+    std::size_t k = 0;
+    int found = 0;
+    for (auto _ : state) {
+        found += d.IsWord(cands[k++ & 1023]);
+    }
+    benchmark::DoNotOptimize(found);
+    state.counters["textBytes"] = static_cast<double>(d.AllText().size());
+}
+BENCHMARK(BM_IsWordIndex);
+
+// The search the index replaces: upper-case the whole text, then look for
+// LF + candidate + CR.
+void BM_IsWordPlainScan(benchmark::State& state) {
+    const std::string& text = TheDictionary().AllText();
+    const auto& cands = TheCorpus().candidates;
+    std::size_t k = 0;
+    int found = 0;
+    for (auto _ : state) {
+        std::string upper = text;
+        for (char& c : upper) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        found += upper.find("\n" + cands[k++ & 1023] + "\r") != std::string::npos;
+    }
+    benchmark::DoNotOptimize(found);
+}
+BENCHMARK(BM_IsWordPlainScan)->Unit(benchmark::kMicrosecond);
+
+// SelectLists upper-cases the joined text and rebuilds the index.
+void BM_IndexBuild(benchmark::State& state) {
+    tDictionary d;
+    d.Texts = {TheCorpus().text};
+    for (auto _ : state) {
+        d.SelectLists({0});
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(TheCorpus().text.size()));
+}
+BENCHMARK(BM_IndexBuild)->Unit(benchmark::kMillisecond);
+
+}  // namespace
