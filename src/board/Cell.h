@@ -32,6 +32,15 @@ inline Colour RGB(int r, int g, int b) {
 
 enum Heading : uint8_t { North = 0, South = 1, East = 2, West = 3, NoHeading = 4 };
 
+// The column and row step of a heading; false for no heading.
+inline bool HeadingStep(uint8_t heading, int& dx, int& dy) {
+    static constexpr int kSteps[4][2] = {{0, -1}, {0, 1}, {1, 0}, {-1, 0}};
+    if (heading > West) return false;
+    dx = kSteps[heading][0];
+    dy = kSteps[heading][1];
+    return true;
+}
+
 // Byte 169, the Block Release marker's face.
 constexpr char kReleaseMarker = static_cast<char>(169);
 

@@ -234,6 +234,8 @@ class Game {
 
   private:
     void unhighlight_();
+    void drawBlockColour_(int x, int y, int maxDraws);
+    void buildBoard_(bool applyRoles = true);
     void rehover_();
     void placeCells_(int row, std::initializer_list<int> cols);
     void placeRange_(int row, int from, int to);

@@ -71,6 +71,20 @@ void Game::CardValue(int x, int y) {
     c.Value = v;
 }
 
+void Game::drawBlockColour_(int x, int y, int maxDraws) {
+    tCell& c = Cells[x][y];
+    if (options.checked(Opt::BlockSolid)) {
+        for (int draw = 1; draw <= maxDraws && !BlockColors.empty(); draw++) {
+            c.TileColor =
+                BlockColors[static_cast<size_t>(rng.random(static_cast<int>(BlockColors.size())))];
+            if (NoSameNeighbour(x, y)) break;
+        }
+    } else {
+        c.BlockColor = 1 + rng.random(options.value(Opt::Colors));
+    }
+    c.BaseColor = c.TileColor;
+}
+
 void Game::PlaceTarget(int x, int y) {
     if (!InArray(x, y)) return;
     tCell& c = Cells[x][y];
@@ -92,18 +106,9 @@ void Game::PlaceTarget(int x, int y) {
             c.Face = " ";
             c.Value = 1;
             c.FontColor = style.tTileFontColor;
-            if (options.checked(Opt::BlockSolid)) {
-                // Up to four draws to keep a colour away from equal neighbours;
-                // the fourth is kept whatever its neighbours.
-                for (int draw = 1; draw <= 4 && !BlockColors.empty(); draw++) {
-                    c.TileColor = BlockColors[static_cast<size_t>(
-                        rng.random(static_cast<int>(BlockColors.size())))];
-                    if (NoSameNeighbour(x, y)) break;
-                }
-            } else {
-                c.BlockColor = 1 + rng.random(options.value(Opt::Colors));
-            }
-            c.BaseColor = c.TileColor;
+            // Four draws keep a colour away from equal neighbours; the fourth
+            // is kept whatever its neighbours.
+            drawBlockColour_(x, y, 4);
             c.Occupied = true;
             break;
         }
@@ -135,16 +140,7 @@ void Game::FillPerimeterCell(int x, int y) {
         CardValue(x, y);
         c.TileColor = PerimeterColor;
     } else if (BlockKind != ' ') {
-        if (options.checked(Opt::BlockSolid)) {
-            for (int draw = 1; draw <= 21 && !BlockColors.empty(); draw++) {
-                c.TileColor = BlockColors[static_cast<size_t>(
-                    rng.random(static_cast<int>(BlockColors.size())))];
-                if (NoSameNeighbour(x, y)) break;
-            }
-        } else {
-            c.BlockColor = 1 + rng.random(options.value(Opt::Colors));
-        }
-        c.BaseColor = c.TileColor;
+        drawBlockColour_(x, y, 21);
     } else if (mode == Mode::Math) {
         c.TileColor = PerimeterColor;
         std::string s = RandomNumberText();

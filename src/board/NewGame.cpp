@@ -196,17 +196,23 @@ void Game::New1Click() {
     host.setIdleHandler(true);
 }
 
+// Empties the grid, deals the rings and lays out the level; the role
+// colours follow unless the caller still has cells to change first.
+void Game::buildBoard_(bool applyRoles) {
+    ResetGrid();
+    host.drawField();
+    BuildRings();
+    LayOutPattern();
+    if (applyRoles) ApplyTileRoles();
+}
+
 void Game::SetupWordMode() {
     if (Dictionary) Dictionary->SelectLists(CheckedWordLists());
     strip.stylesVisible = true;
     Bonus.enabled = true;
     host.statusStripChanged();
 
-    ResetGrid();
-    host.drawField();
-    BuildRings();
-    LayOutPattern();
-    ApplyTileRoles();
+    buildBoard_();
 
     BonusWord.clear();
     BonusClick(false);
@@ -238,11 +244,7 @@ void Game::SetupMathMode() {
     strip.stylesVisible = true;
     host.statusStripChanged();
 
-    ResetGrid();
-    host.drawField();
-    BuildRings();
-    LayOutPattern();
-    ApplyTileRoles();
+    buildBoard_();
 
     Caption = "Math Quellion";
     host.setWindowCaption(Caption);
@@ -257,11 +259,7 @@ void Game::SetupCardMode() {
     Bonus.background = kSilver;
 
     NewDeck();
-    ResetGrid();
-    host.drawField();
-    BuildRings();
-    LayOutPattern();
-    ApplyTileRoles();
+    buildBoard_();
 
     if (options.checked(Opt::Rummy)) {
         Caption = "Rummy Quellion";
@@ -309,10 +307,7 @@ void Game::SetupBlockMode() {
         BlockColors.push_back(options.value(o));
     BlockColors.resize(static_cast<size_t>(options.value(Opt::Colors)));
 
-    ResetGrid();
-    host.drawField();
-    BuildRings();
-    LayOutPattern();
+    buildBoard_(false);
 
     if (mode == Mode::BlockRelease) {
         const int row = Rings() + 2;

@@ -13,22 +13,7 @@ void Game::ShowLandingMark(int x, int y) {
 bool Game::ComputeShotPath(int sx, int sy, int& landX, int& landY) const {
     const tCell& shooter = at(sx, sy);
     int dx = 0, dy = 0;
-    switch (shooter.Heading) {
-        case North:
-            dy = -1;
-            break;
-        case South:
-            dy = 1;
-            break;
-        case East:
-            dx = 1;
-            break;
-        case West:
-            dx = -1;
-            break;
-        default:
-            return false;
-    }
+    if (!HeadingStep(shooter.Heading, dx, dy)) return false;
     const bool magnetic = MagneticTag == 1;
     const bool deflections = DeflectionsTag == 1;
     auto occupied = [this](int x, int y) { return at(x, y).Occupied; };

@@ -16,24 +16,12 @@ void Game::BlastCell(int x, int y) {
 
 void Game::RefillPerimeter(int x, int y) {
     const int n = Rings();
+    // The line runs from the shooter outward, against its heading.
     int dx = 0, dy = 0;
-    switch (at(x, y).Heading) {
-        case North:
-            dy = 1;
-            break;
-        case South:
-            dy = -1;
-            break;
-        case East:
-            dx = -1;
-            break;
-        case West:
-            dx = 1;
-            break;
-        default:
-            return;
-    }
-    // The line runs from the shooter outward; each tile moves one cell in.
+    if (!HeadingStep(at(x, y).Heading, dx, dy)) return;
+    dx = -dx;
+    dy = -dy;
+    // Each tile moves one cell in.
     for (int i = 0; i + 1 < n; i++) {
         int cx = x + i * dx, cy = y + i * dy;
         int nx = cx + dx, ny = cy + dy;
@@ -139,22 +127,7 @@ void Game::xGameClick() {
     // A bomb does not occupy its landing cell: it blasts the tile it hit and,
     // each with an even chance, the landing cell and its eight neighbours.
     int hx = 0, hy = 0;
-    switch (c.Heading) {
-        case North:
-            hy = -1;
-            break;
-        case South:
-            hy = 1;
-            break;
-        case East:
-            hx = 1;
-            break;
-        case West:
-            hx = -1;
-            break;
-        default:
-            break;
-    }
+    HeadingStep(c.Heading, hx, hy);
     BlastCell(lx + hx, ly + hy);
     static constexpr int kAround[9][2] = {{0, 0}, {-1, 0},  {1, 0},  {0, -1}, {0, 1},
                                           {1, 1}, {-1, -1}, {-1, 1}, {1, -1}};
