@@ -32,6 +32,10 @@ class EngineTest : public ::testing::Test, public GameFixture {
         std::string text = "\r\n";
         for (const char* w : words)
             text += std::string(w) + "\r\n";
+        useText(text);
+    }
+    // The one word list, as the bytes of its file.
+    void useText(const std::string& text) {
         dir.write("DICT/Test Words.DICT", text);
         dict = tDictionary();
         dict.Create(dir.dir() + "DICT/", tDictionary::kWordLists);

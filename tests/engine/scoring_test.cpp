@@ -47,15 +47,11 @@ TEST_F(ScoringTest, UpdateCounterResetsOnZero) {
 }
 
 TEST_F(ScoringTest, BonusWordPaysTenPerLetterAndIsReplacedFree) {
-    useWords({"CATS", "DOGS", "TEAS", "ZOOS"});
-    // RandomEntry needs a word text of a thousand characters.
+    // Random entries need a word text of a thousand characters.
     std::string many = "\r\n";
     for (int i = 0; i < 300; i++)
         many += "CATS\r\n";
-    dir.write("DICT/Test Words.DICT", many);
-    dict = tDictionary();
-    dict.Create(dir.dir() + "DICT/", tDictionary::kWordLists);
-    dict.SelectLists({0});
+    useText(many);
 
     game.BonusClick(false);
     EXPECT_EQ(game.BonusWord, "CATS");
@@ -79,10 +75,7 @@ TEST_F(ScoringTest, BonusDrawEndsWhenNoWordCanBeDrawn) {
     std::string longWords = "\r\n";
     for (int i = 0; i < 200; i++)
         longWords += "ELEPHANTS\r\n";
-    dir.write("DICT/Test Words.DICT", longWords);
-    dict = tDictionary();
-    dict.Create(dir.dir() + "DICT/", tDictionary::kWordLists);
-    dict.SelectLists({0});
+    useText(longWords);
     game.BonusClick(false);
     EXPECT_EQ(game.BonusWord, "");
     game.mode = Mode::Math;
