@@ -93,6 +93,10 @@ void BM_IndexBuild(benchmark::State& state) {
     tDictionary d;
     d.Texts = {TheCorpus().text};
     for (auto _ : state) {
+        // An unchanged selection keeps its index, so each round starts empty.
+        state.PauseTiming();
+        d.ClearAllText();
+        state.ResumeTiming();
         d.SelectLists({0});
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
