@@ -58,13 +58,16 @@ BLOCKED_WORDS = frozenset(
 )
 
 # Short entries of the frequent levels that a player would not take for
-# words: plurals of letters and particles, Latin, dialect and crude words.
+# words (plurals of letters and particles, Latin, dialect), crude words, and
+# words unfit to be offered as a bonus word in a family game.
 # Kept out of the common lists only; the larger lists are for players who
 # want such words.
 COMMON_JUNK = frozenset(
     """
     hes mes pis mas pas dos ifs ohs ins ups qua sic wot cox chi ova pap sop sup
     tit ass bop ado aye ken thy nay
+    rape raped rapes raping rapist rapists penis penises vagina vaginas anal anus
+    orgasm orgasms semen sperm porn porno horny
     """.split()
 )
 

@@ -191,6 +191,10 @@ class Game {
     bool BoardCleared();
     void GameTick();
     void AdvanceLevel();
+    // Quit (F12): ends the running game and leaves an empty board.
+    void mQuitClick();
+    // Next level (F3): the next layout, wrapping past the last, in a new game.
+    void NextLevel1Click();
     void UpdateBlocked();
     int Score = 0;
     std::string BonusWord;

@@ -1,0 +1,105 @@
+// Drawing costs of the main window: a whole 26 x 26 field, and one mouse move
+// that moves the highlight (with its landing mark) to another shooter,
+// each followed by the repaint of the play area.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "board/Random.h"
+#include "shell/Options.h"
+#include "shell/SettingsFile.h"
+#include "shell/ui/MainWindow.h"
+
+using namespace quellion;
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "quellion_ui_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
+}
+
+// A shown window over an empty program folder, with a Math game of 26 x 26
+// cells of 26 pixels under way.
+struct Bench {
+    Bench() {
+        App();
+        QFile ini(dir.filePath("QTX_QN.INI"));
+        if (ini.open(QIODevice::WriteOnly))
+            ini.write("[Options]\nMaxX=26\nMaxY=26\nCellWH=26\nModeMath=1\n");
+        ini.close();
+        settings = std::make_unique<SettingsFile>(dir.path().toStdString() + "/QTX_QN.INI");
+        window =
+            std::make_unique<TfrmMain>(dir.path().toStdString() + "/", *settings, options, rng);
+        window->show();
+        window->FormActivate();
+        // The 26-pixel tile size.
+        options.setValue(Opt::Size2, 0x0082AAFF);
+        options.setValue(Opt::Size4, 0x00008000);
+        options.setChecked(Opt::MarkTarget, true);
+        window->game().New1Click();
+        QCoreApplication::processEvents();
+    }
+    ~Bench() { window->close(); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<SettingsFile> settings;
+    Options options;
+    Random rng{11};
+    std::unique_ptr<TfrmMain> window;
+};
+
+void BM_DrawFieldFull26x26(benchmark::State& state) {
+    Bench b;
+    Game& g = b.window->game();
+    // Every cell a bevelled word tile: the most a field can hold.
+    g.mode = Mode::Word;
+    for (int x = 1; x <= g.MaxX; x++)
+        for (int y = 1; y <= g.MaxY; y++) {
+            tCell& c = g.Cells[x][y];
+            c.Face = std::string(1, static_cast<char>('A' + (x + y) % 26));
+            c.Blocked = false;
+            c.Textured = false;
+            c.Matched = (x * y) % 7 == 0;
+        }
+    for (auto _ : state) {
+        b.window->drawField();
+        if (state.range(0)) QCoreApplication::processEvents();
+    }
+    state.counters["cells"] = g.MaxX * g.MaxY;
+}
+BENCHMARK(BM_DrawFieldFull26x26)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_MouseMoveChangesHighlight(benchmark::State& state) {
+    Bench b;
+    Game& g = b.window->game();
+    // Two shooters that can fire; each move goes from one to the other.
+    std::vector<std::pair<int, int>> shooters;
+    for (int y = 1; y <= g.MaxY && shooters.size() < 2; y++)
+        for (int x = 1; x <= g.MaxX && shooters.size() < 2; x++) {
+            int lx, ly;
+            if (g.at(x, y).Shootable && g.ComputeShotPath(x, y, lx, ly))
+                shooters.emplace_back((x - 1) * g.TileW + 20, (y - 1) * g.TileH + 20);
+        }
+    if (shooters.size() < 2) {
+        state.SkipWithError("no two shooters can fire");
+        return;
+    }
+    size_t i = 0;
+    for (auto _ : state) {
+        const auto [px, py] = shooters[i++ % 2];
+        g.xGameMouseMove(px, py);
+        QCoreApplication::processEvents();
+    }
+    if (g.HoverX == 0) state.SkipWithError("the moves highlighted nothing");
+}
+BENCHMARK(BM_MouseMoveChangesHighlight)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,28 @@
+// Program start: the program folder, the settings file, the option store,
+// the one random generator and the main window.
+#include <QApplication>
+#include <chrono>
+#include <string>
+
+#include "board/Random.h"
+#include "shell/Options.h"
+#include "shell/SettingsFile.h"
+#include "shell/ui/MainWindow.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Quellion");
+
+    // The program folder with one trailing "/", also when it is the root.
+    std::string appDir = QCoreApplication::applicationDirPath().toStdString();
+    if (appDir.empty() || appDir.back() != '/') appDir += '/';
+
+    quellion::SettingsFile settings(appDir + "QTX_QN.INI");
+    quellion::Options options;
+    quellion::Random rng(
+        static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+
+    TfrmMain window(appDir, settings, options, rng);
+    window.show();
+    return app.exec();
+}
