@@ -214,7 +214,7 @@ const std::vector<OptionSpec>& Options::table() {
     return buildTable();
 }
 
-const OptionSpec& Options::spec(Opt id) {
+const OptionSpec& Options::entry(Opt id) {
     return buildTable()[static_cast<size_t>(id)];
 }
 
@@ -251,7 +251,7 @@ void Options::reset() {
 }
 
 void Options::setChecked(Opt id, bool on) {
-    const OptionSpec& s = spec(id);
+    const OptionSpec& s = entry(id);
     if (s.kind == OptionKind::Radio && on) {
         for (const auto& o : table())
             if (o.kind == OptionKind::Radio && o.group == s.group) values_[idx(o.id)] = 0;
@@ -272,7 +272,7 @@ void Options::setChecked(Opt id, bool on) {
 }
 
 int Options::value(Opt id) const {
-    const OptionSpec& s = spec(id);
+    const OptionSpec& s = entry(id);
     int v = values_[idx(id)];
     if (s.kind == OptionKind::Spin || s.kind == OptionKind::Slider)
         v = std::clamp(v, s.minValue, s.maxValue);
@@ -280,7 +280,7 @@ int Options::value(Opt id) const {
 }
 
 void Options::setValue(Opt id, int v) {
-    const OptionSpec& s = spec(id);
+    const OptionSpec& s = entry(id);
     if (s.kind == OptionKind::Spin || s.kind == OptionKind::Slider)
         v = std::clamp(v, s.minValue, s.maxValue);
     values_[idx(id)] = v;
@@ -288,7 +288,7 @@ void Options::setValue(Opt id, int v) {
 
 void Options::setText(Opt id, const std::string& t) {
     texts_[idx(id)] = t;
-    if (spec(id).kind == OptionKind::Combo) {
+    if (entry(id).kind == OptionKind::Combo) {
         const auto& it = items(id);
         auto pos = std::find(it.begin(), it.end(), t);
         values_[idx(id)] = pos == it.end() ? -1 : static_cast<int>(pos - it.begin());

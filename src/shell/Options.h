@@ -120,7 +120,7 @@ class Options {
   public:
     Options();
 
-    static const OptionSpec& spec(Opt id);
+    static const OptionSpec& entry(Opt id);
     static const std::vector<OptionSpec>& table();
     // The id of a component name, or Opt::Count_ when there is none.
     static Opt find(const std::string& name);

@@ -399,7 +399,9 @@ void TfrmMain::ModeClick(Mode mode) {
     game_.New1Click();
 }
 
-void TfrmMain::NextLevelClick() { game_.NextLevel1Click(); }
+void TfrmMain::NextLevelClick() {
+    game_.NextLevel1Click();
+}
 
 void TfrmMain::paClick() {
     formPaint(2);
