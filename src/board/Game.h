@@ -215,6 +215,9 @@ class Game {
     // ---- presentation state the window shows ----
     TileStyle style;
     std::string StyleSection = "Style-Classic";
+    // Makes the named style current: its section, colours and texture flags
+    // (the textures themselves are the window's).
+    void LoadStyleColours(std::string name);
     LabelState Bonus;
     BannerState banner;
     StatusStrip strip;

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "presentation/Gradient.h"
+#include "shell/SettingsFile.h"
 #include "support/FakeHost.h"
+#include "support/TempDir.h"
 
 namespace quellion::test {
 namespace {
@@ -89,6 +91,28 @@ TEST_F(FrameTest, RolesGiveColoursOutsideTheBlockModes) {
     b.TileColor = 0x123456;
     game.ApplyTileRole(6, 6);
     EXPECT_EQ(b.TileColor, 0x123456);
+}
+
+TEST_F(FrameTest, StylesLoadTheirColoursWithPlayDefaults) {
+    TempDir dir;
+    dir.write("QTX_QN.INI", "[Style-Night]\ntTileColor=0\nmTile=1\n[Style-Bare]\n");
+    SettingsFile settings(dir.dir() + "QTX_QN.INI");
+    game.Settings = &settings;
+    game.LoadStyleColours("Night");
+    EXPECT_EQ(game.StyleSection, "Style-Night");
+    EXPECT_EQ(game.style.tTileColor, 0);
+    EXPECT_EQ(game.style.mTile, 1);
+    EXPECT_EQ(game.style.pTileColor, 0x00FF0000);
+    // A section without keys: blue rings, green targets and selection, red
+    // matches, white faces, no textures.
+    game.LoadStyleColours("Bare");
+    const TileStyle plain;
+    EXPECT_EQ(game.style.tTileColor, plain.tTileColor);
+    EXPECT_EQ(game.style.mTileColor, 0x000000FF);
+    EXPECT_EQ(game.style.sTileColor, 0x00008000);
+    EXPECT_EQ(game.style.mTile, 0);
+    game.LoadStyleColours("");
+    EXPECT_EQ(game.StyleSection, "Style-Classic");
 }
 
 TEST(Gradient, PairsLieInOppositeHalvesOfEveryChannel) {

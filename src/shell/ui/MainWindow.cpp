@@ -227,7 +227,6 @@ void TfrmMain::buildMenus() {
 
 void TfrmMain::LoadStyle(std::string name) {
     if (name.empty()) name = "Classic";
-    game_.StyleSection = "Style-" + name;
     // A missing texture keeps the one the role had.
     const QString base = QString::fromStdString(name) + "-";
     for (auto [role, image] : {std::pair{"p", &pictures_.pTile}, std::pair{"t", &pictures_.tTile},
@@ -235,21 +234,7 @@ void TfrmMain::LoadStyle(std::string name) {
         QImage loaded = LoadPicture(qnDir_, base + role + "TileBG.bmp");
         if (!loaded.isNull()) *image = loaded;
     }
-    const std::string& s = game_.StyleSection;
-    const TileStyle d;
-    TileStyle& st = game_.style;
-    st.mTileColor = settings_.ReadInteger(s, "mTileColor", d.mTileColor);
-    st.pTileColor = settings_.ReadInteger(s, "pTileColor", d.pTileColor);
-    st.tTileColor = settings_.ReadInteger(s, "tTileColor", d.tTileColor);
-    st.sTileColor = settings_.ReadInteger(s, "sTileColor", d.sTileColor);
-    st.mTileFontColor = settings_.ReadInteger(s, "mTileFontColor", d.mTileFontColor);
-    st.pTileFontColor = settings_.ReadInteger(s, "pTileFontColor", d.pTileFontColor);
-    st.tTileFontColor = settings_.ReadInteger(s, "tTileFontColor", d.tTileFontColor);
-    st.sTileFontColor = settings_.ReadInteger(s, "sTileFontColor", d.sTileFontColor);
-    st.mTile = static_cast<int16_t>(settings_.ReadInteger(s, "mTile", 0));
-    st.tTile = static_cast<int16_t>(settings_.ReadInteger(s, "tTile", 0));
-    st.pTile = static_cast<int16_t>(settings_.ReadInteger(s, "pTile", 0));
-    st.sTile = static_cast<int16_t>(settings_.ReadInteger(s, "sTile", 0));
+    game_.LoadStyleColours(name);
 }
 
 // ---------------------------------------------------------------------------
