@@ -171,6 +171,11 @@ class Game {
     std::function<LineVerdict(const std::string&, int, int, int, int)> NumericCheck;
     std::function<LineVerdict(const std::string&, int, int, int, int)> RummyCheck;
     std::function<void(int, int)> FindAdjacentGroups;
+    // Gravity hooks into the tick here: the gliding of isolated tiles (run
+    // first, while "Isolated Tiles Gravitate" is on) and the gravity pass
+    // (run after removal while gravity is on).
+    std::function<void()> GlideIsolatedTiles;
+    std::function<void()> GravityPass;
 
     void EvaluateAt(int x, int y);
     void EvaluateBoard();

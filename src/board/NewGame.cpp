@@ -157,7 +157,7 @@ void Game::New1Click() {
     // 23. to 25.
     HoverX = HoverY = 0;
     strip.togglesVisible = true;
-    strip.stylesVisible = mode == Mode::Word || mode == Mode::Math;
+    strip.stylesVisible = true;
     host.statusStripChanged();
     ModeMenuEnabled = false;
     host.setCommandEnabled(Command::Mode, false);

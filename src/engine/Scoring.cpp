@@ -125,6 +125,7 @@ bool Game::MatchesDue() const {
 
 void Game::GameTick() {
     if (EvalSuspended) return;
+    if (options.checked(Opt::MoveSingles) && GlideIsolatedTiles) GlideIsolatedTiles();
     // Matched tiles fall due a quarter second after the shot, usually after
     // the tick that followed it; a due match counts as a change so that it
     // is removed (and a cleared field advances) at the next tick.
@@ -142,6 +143,7 @@ void Game::GameTick() {
             AdvanceLevel();
         }
     }
+    if (options.text(Opt::Gravity) == "On" && GravityPass) GravityPass();
     UpdateBlocked();
 }
 

@@ -132,12 +132,25 @@ TEST_F(ScoringTest, TickHidesShootersThatTouchATarget) {
     EXPECT_EQ(host.drawn.back(), std::make_pair(2, 8));
 }
 
-TEST_F(ScoringTest, TickDoesNothingWithoutAChange) {
+TEST_F(ScoringTest, TickWithoutAChangeOnlyLetsIsolatedTilesGlide) {
+    std::vector<std::string> calls;
+    game.GlideIsolatedTiles = [&] { calls.push_back("glide"); };
+    game.GravityPass = [&] { calls.push_back("gravity"); };
+    options.setChecked(Opt::MoveSingles, true);
+    options.selectItem(Opt::Gravity, 1);
     word(5, 8, 1, 0, "CATS");
     options.setChecked(Opt::AutoMatch, true);
     game.BoardChanged = false;
     game.GameTick();
     EXPECT_FALSE(game.Cells[5][8].Matched);
+    EXPECT_EQ(calls, std::vector<std::string>{"glide"});
+    game.BoardChanged = true;
+    game.GameTick();
+    EXPECT_TRUE(game.Cells[5][8].Matched);
+    EXPECT_EQ(calls, (std::vector<std::string>{"glide", "glide", "gravity"}));
+    game.ResetGrid();
+    game.BuildRings();
+    word(5, 8, 1, 0, "CATS");
     host.windowEnabled = false;  // the window is closing
     game.BoardChanged = true;
     game.GameTick();
