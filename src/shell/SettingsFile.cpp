@@ -60,6 +60,8 @@ SettingsFile::SettingsFile(std::string path)
     : impl_(std::make_unique<Impl>()), path_(std::move(path)) {
     // A missing or malformed file reads as empty: every key gives its default.
     if (impl_->ini.LoadFile(path_.c_str()) < 0) impl_->ini.Reset();
+    // Keys are written "key=value", with no spaces around the sign.
+    impl_->ini.SetSpaces(false);
 }
 
 SettingsFile::~SettingsFile() = default;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "shell/OptionsFile.h"
 #include "shell/SettingsFile.h"
 #include "support/TempDir.h"
 
@@ -109,6 +110,10 @@ TEST(SettingsFile, WritesAtOnceAndWhole) {
         f.WriteBool("State", "Gravity", true);
         f.WriteString("Options", "Format", "Almost Full");
     }
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("Size4=32768"), std::string::npos) << text.str();
     SettingsFile again(path);
     EXPECT_EQ(again.ReadInteger("Options", "Size4", 0), 32768);
     EXPECT_TRUE(again.ReadBool("State", "Gravity", false));
@@ -145,6 +150,68 @@ TEST(SettingsFile, ParsesDecimalAndHexadecimalIntegers) {
             EXPECT_EQ(v, c.value) << c.text;
         }
     }
+}
+
+TEST(OptionsFile, LoadFollowsEachKindsRule) {
+    TempDir dir;
+    dir.write("QTX_QN.INI",
+              "[Options]\nnRings=9\nminAccept=abc\nFormat=Nowhere\nAdd=0\nMatchLR=1\n"
+              "Ace15=1\nJQK15=0\nlGravity=Left\nBlock2Color=0x123456\nSize3=32768\n");
+    SettingsFile f(dir.dir() + "QTX_QN.INI");
+    Options o;
+    LoadOptions(o, f);
+    EXPECT_EQ(o.value(Opt::nRings), 3);
+    EXPECT_EQ(o.value(Opt::minAccept), 4);      // no number: 4, within range
+    EXPECT_EQ(o.value(Opt::MaxNumber), 10);     // missing: 4, clamped up
+    EXPECT_EQ(o.text(Opt::Format), "Nowhere");  // kept, with no entry selected
+    EXPECT_EQ(o.itemIndex(Opt::Format), -1);
+    EXPECT_TRUE(o.checked(Opt::Add));  // always on, whatever was stored
+    EXPECT_TRUE(o.checked(Opt::MatchLR));
+    EXPECT_FALSE(o.checked(Opt::MatchDown));  // a missing check box is unchecked
+    EXPECT_TRUE(o.checked(Opt::Ace15));
+    EXPECT_TRUE(o.checked(Opt::JQK101112));  // an unset radio leaves its group
+    EXPECT_EQ(o.text(Opt::lGravity), "Left");
+    EXPECT_EQ(o.text(Opt::Gravity), "");  // missing combo: empty, nothing selected
+    EXPECT_EQ(o.value(Opt::BlockColor2), 0x123456);
+    EXPECT_EQ(o.value(Opt::BlockColor1), 0x00FF0000);
+    EXPECT_EQ(o.value(Opt::Size3), 32768);
+}
+
+TEST(OptionsFile, SaveWritesEveryStoredControlClamped) {
+    TempDir dir;
+    dir.write("QTX_QN.INI", "[Options]\nnRings=9\nFontName=Tahoma\n");
+    SettingsFile f(dir.dir() + "QTX_QN.INI");
+    Options o;
+    LoadOptions(o, f);
+    o.setText(Opt::Format, "Cells");
+    SaveOptions(o, f);
+    SettingsFile again(dir.dir() + "QTX_QN.INI");
+    EXPECT_EQ(again.ReadString("Options", "nRings", ""), "3");
+    EXPECT_EQ(again.ReadString("Options", "Format", ""), "Cells");
+    EXPECT_EQ(again.ReadString("Options", "MatchDiag", ""), "0");
+    EXPECT_EQ(again.ReadString("Options", "BlockSolid", ""), "1");
+    EXPECT_EQ(again.ReadString("Options", "FontName", ""), "Tahoma");  // untouched
+    EXPECT_EQ(again.ReadString("Options", "tbSound", "none"), "none");
+    EXPECT_EQ(again.ReadString("Options", "Size1", "none"), "none");
+    for (const auto& e : Options::table()) {
+        if (e.kind == OptionKind::Slider || e.kind == OptionKind::Colour) continue;
+        EXPECT_NE(again.ReadString("Options", e.name, "\x01"), "\x01") << e.name;
+    }
+}
+
+TEST(OptionsFile, ShippedSettingsGiveAPlayableFirstGame) {
+    SettingsFile f(QUELLION_DATA_DIR "QTX_QN.INI");
+    Options o;
+    LoadOptions(o, f);
+    EXPECT_TRUE(o.checked(Opt::MatchLR));
+    EXPECT_TRUE(o.checked(Opt::MatchDown));
+    EXPECT_EQ(o.value(Opt::nRings), 2);
+    EXPECT_EQ(o.value(Opt::minAccept), 4);
+    EXPECT_EQ(o.value(Opt::MaxNumber), 30);
+    EXPECT_EQ(o.value(Opt::MinBlocks), 3);
+    EXPECT_EQ(o.text(Opt::Format), FormatNames()[1]);
+    EXPECT_EQ(o.text(Opt::Gravity), "Off");
+    EXPECT_TRUE(f.ReadBool("Options", "ModeWord", false));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "presentation/ui/GradientPainter.h"
 #include "presentation/ui/PlayArea.h"
 #include "presentation/ui/WindowFrame.h"
+#include "shell/OptionsFile.h"
 #include "shell/SettingsFile.h"
 
 using namespace quellion;
@@ -110,6 +111,8 @@ TfrmMain::TfrmMain(std::string appDir, SettingsFile& settings, Options& options,
     }
 
     buildMenus();
+    // The option controls come from the settings file before anything is shown.
+    LoadOptions(options_, settings_);
 
     auto* client = new QWidget(this);
     auto* column = new QVBoxLayout(client);
@@ -301,12 +304,6 @@ void TfrmMain::FormActivate() {
     for (const auto& [key, mode] : modeKeys)
         if (ini.ReadBool("Options", key, false)) selectMode(mode);
 
-    // The tile-size panels, by their own keys and built-in colours.
-    for (const auto& entry : Options::table())
-        if (entry.id == Opt::Size1 || entry.id == Opt::Size2 || entry.id == Opt::Size3 ||
-            entry.id == Opt::Size4)
-            options_.setValue(entry.id, ini.ReadInteger("Options", entry.key, entry.defaultValue));
-
     // Each switch is set to the opposite of its stored state and toggled
     // once, so it ends in that state with its picture drawn.
     game_.GravityTag = ini.ReadInteger("State", "Gravity", 0) == 1 ? 0 : 1;
@@ -364,6 +361,7 @@ void TfrmMain::FormClose() {
         settings_.WriteBool("Options", "ModeMath", game_.mode == Mode::Math);
         settings_.WriteBool("Options", "ModeBlock", game_.mode == Mode::Block);
         settings_.WriteBool("Options", "ModeBlockPenetration", game_.mode == Mode::BlockRelease);
+        SaveOptions(options_, settings_);
         settings_.EndBatch();
     } catch (const SettingsWriteError& e) {
         QMessageBox::critical(nullptr, "Quellion", QString::fromLocal8Bit(e.what()));
