@@ -253,6 +253,10 @@ void Game::LayOutNamed(const std::string& name) {
 void Game::LayOutPattern() {
     if (options.text(Opt::Format).empty()) options.setText(Opt::Format, "Random");
     std::string name = options.text(Opt::Format);
+    // A name that is no pattern (a settings file edited by hand) would leave
+    // the field empty and the level unplayable; it is played as "Random".
+    const auto& known = FormatNames();
+    if (name != "BP" && std::find(known.begin(), known.end(), name) == known.end()) name = "Random";
     if (name == "Random") {
         const auto& names = FormatNames();
         name = names[static_cast<size_t>(1 + rng.random(static_cast<int>(names.size()) - 1))];

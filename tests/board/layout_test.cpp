@@ -165,6 +165,12 @@ TEST_F(LayoutTest, RandomNeverPicksItself) {
     EXPECT_EQ(game.LayoutName, "A");
 }
 
+TEST_F(LayoutTest, ANameThatIsNoPatternPlaysAsRandom) {
+    EXPECT_GE(lay("Nowhere"), 1);
+    EXPECT_NE(game.LayoutName, "Nowhere");
+    EXPECT_EQ(options.text(Opt::Format), "Nowhere");  // the box keeps its text
+}
+
 TEST_F(LayoutTest, LetterGlyphsComeFromTheLetterFile) {
     namespace fs = std::filesystem;
     fs::path dir = fs::temp_directory_path() / "quellion_glyphs";

@@ -172,6 +172,11 @@ TEST_F(ScoringTest, ClockCountsDownAndEndsTheGame) {
     // A new game has begun with its own time allowed.
     EXPECT_EQ(game.ClockText, "03:59");
     EXPECT_EQ(game.TimeLimitMs, 4u * 60000 - 500);
+    // Less than the timer's half second left ends at zero, never wrapping round.
+    game.TimeLimitMs = 300;
+    game.gTimerTimer();
+    EXPECT_EQ(records.size(), 2u);
+    EXPECT_EQ(game.TimeLimitMs, 4u * 60000 - 500);
     // No game is running while the Mode menu is enabled.
     game.ModeMenuEnabled = true;
     game.TimeLimitMs = 5000;
