@@ -1,3 +1,5 @@
+// The word lists: finding the files, loading them in any of their three
+// forms, joining the selected ones and drawing random entries.
 #include "dictionary/Dictionary.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The index of whole lines behind the word lookup, kept exactly equal to
+// a search of the upper-cased word text for LF + candidate + CR.
 #include "dictionary/LineIndex.h"
 
 #include <cstring>

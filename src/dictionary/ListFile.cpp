@@ -1,3 +1,5 @@
+// Reading a word-list file: plain text, a ZIP with one deflated member,
+// or the scrambled ZIP form, with every size checked against the bytes read.
 #include "dictionary/ListFile.h"
 
 #include <zlib.h>

@@ -1,3 +1,5 @@
+// The word lists: file forms, malformed archives, name filters, the lookup
+// index against a plain search, and random entries.
 #include "dictionary/Dictionary.h"
 
 #include <gtest/gtest.h>
