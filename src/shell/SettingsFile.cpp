@@ -8,6 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace quellion {
@@ -58,8 +61,15 @@ bool ParseSettingInteger(const std::string& text, int& out) {
 
 SettingsFile::SettingsFile(std::string path)
     : impl_(std::make_unique<Impl>()), path_(std::move(path)) {
-    // A missing or malformed file reads as empty: every key gives its default.
-    if (impl_->ini.LoadFile(path_.c_str()) < 0) impl_->ini.Reset();
+    // A missing, unreadable or malformed file reads as empty: every key
+    // gives its default. Only a regular file is read (a folder of that name
+    // would make the library's own loader ask for an impossible buffer).
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(path_, ec)) {
+        std::ifstream in(path_, std::ios::binary);
+        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (!in.bad() && impl_->ini.LoadData(data) < 0) impl_->ini.Reset();
+    }
     // Keys are written "key=value", with no spaces around the sign.
     impl_->ini.SetSpaces(false);
 }
