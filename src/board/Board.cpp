@@ -119,6 +119,14 @@ Game::Rect Game::CellRect(int x, int y) const {
     return {10 + (x - 1) * TileW, 10 + (y - 1) * TileH, TileW, TileH};
 }
 
+bool Game::CellUnder(int px, int py, int& x, int& y) const {
+    CellAt(px, py, x, y);
+    // The margin around the grid is no cell at all.
+    if (px >= 10 && py >= 10 && InGrid(x, y)) return true;
+    x = y = 0;
+    return false;
+}
+
 void Game::CellAt(int px, int py, int& x, int& y) const {
     // Division truncates toward zero, so the margin left of or above the
     // grid maps to column or row 1, as the pointer formula always did.

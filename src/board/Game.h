@@ -103,6 +103,8 @@ class Game {
     Rect CellRect(int x, int y) const;
     // The cell under a pixel of the play area (may lie outside the grid).
     void CellAt(int px, int py, int& x, int& y) const;
+    // The grid cell under a pixel; false (and 0, 0) in the margin or beyond.
+    bool CellUnder(int px, int py, int& x, int& y) const;
     int Rings() const { return options.value(Opt::nRings); }
     bool InCornerSquare(int x, int y) const;
     // The board as text, one line per row: see Board.cpp for the legend.
@@ -196,6 +198,8 @@ class Game {
     bool BoardCleared();
     void GameTick();
     void AdvanceLevel();
+    // Level := the next layout, wrapping past the last, selected in Format.
+    void StepLevel();
     // Quit (F12): ends the running game and leaves an empty board.
     void mQuitClick();
     // Next level (F3): the next layout, wrapping past the last, in a new game.

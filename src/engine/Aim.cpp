@@ -94,9 +94,7 @@ void Game::xGameMouseMove(int px, int py) {
     MouseX = px;
     MouseY = py;
     int x, y;
-    CellAt(px, py, x, y);
-    // The margin around the grid is no cell at all.
-    if (px < 10 || py < 10 || !InGrid(x, y)) x = y = 0;
+    CellUnder(px, py, x, y);
     if (x > 0) {
         const tCell& c = Cells[x][y];
         host.setTrace(std::to_string(x) + ":" + std::to_string(y) + " " + c.Face + " " +

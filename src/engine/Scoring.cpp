@@ -74,15 +74,21 @@ void Game::BonusClick(bool clicked) {
     if (clicked) UpdateCounter(-5);
 }
 
+namespace {
+// A matched tile is due once its removal time has passed. A time that reads
+// negative as a signed value is due at once, which also lets tiles through
+// when the tick counter wraps.
+bool IsDue(const tCell& c, uint32_t now) {
+    return c.Matched && (c.Expiry < now || static_cast<int32_t>(c.Expiry) < 0);
+}
+}  // namespace
+
 void Game::RemoveExpired() {
     const uint32_t now = host.tickCount();
     for (int x = 1; x <= MaxX; x++)
         for (int y = 1; y <= MaxY; y++) {
             tCell& c = Cells[x][y];
-            if (!c.Matched) continue;
-            // An expiry that reads negative as a signed value is due at once,
-            // which also lets tiles through when the tick counter wraps.
-            if (c.Expiry < now || static_cast<int32_t>(c.Expiry) < 0) {
+            if (IsDue(c, now)) {
                 ClearCell(x, y);
                 host.eraseCell(x, y);
                 BoardChanged = true;
@@ -117,8 +123,7 @@ bool Game::MatchesDue() const {
     const uint32_t now = host.tickCount();
     for (int x = 1; x <= MaxX; x++)
         for (int y = 1; y <= MaxY; y++) {
-            const tCell& c = Cells[x][y];
-            if (c.Matched && (c.Expiry < now || static_cast<int32_t>(c.Expiry) < 0)) return true;
+            if (IsDue(Cells[x][y], now)) return true;
         }
     return false;
 }
@@ -147,11 +152,15 @@ void Game::GameTick() {
     UpdateBlocked();
 }
 
-void Game::AdvanceLevel() {
-    GameStarted = false;
+void Game::StepLevel() {
     Level++;
     if (Level >= static_cast<int>(FormatNames().size()) || Level < 0) Level = 0;
     options.selectItem(Opt::Format, Level);
+}
+
+void Game::AdvanceLevel() {
+    GameStarted = false;
+    StepLevel();
     FlashMessage("Advance to next level");
     New1Click();
 }

@@ -67,8 +67,7 @@ void Game::RefillPerimeter(int x, int y) {
 void Game::xGameClick() {
     if (!xGameEnabled) return;
     int x, y;
-    CellAt(MouseX, MouseY, x, y);
-    if (MouseX < 10 || MouseY < 10 || !InGrid(x, y)) return;
+    if (!CellUnder(MouseX, MouseY, x, y)) return;
     UpdateCounter(-1);
     if (MarkX > 0) {
         host.eraseCell(MarkX, MarkY);

@@ -24,9 +24,7 @@ void Game::mQuitClick() {
 }
 
 void Game::NextLevel1Click() {
-    Level++;
-    if (Level >= static_cast<int>(FormatNames().size()) || Level < 0) Level = 0;
-    options.selectItem(Opt::Format, Level);
+    StepLevel();
     New1Click();
 }
 

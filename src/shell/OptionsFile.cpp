@@ -8,7 +8,6 @@ const char* const kSection = "Options";
 }
 
 void LoadOptions(Options& options, const SettingsFile& settings) {
-    options.setChecked(Opt::Add, true);
     for (const OptionSpec& e : Options::table()) {
         switch (e.kind) {
             case OptionKind::Check:
