@@ -1,15 +1,20 @@
 # Two entry points for a fresh Debian 12 machine:
 #   make run    installs what is missing, builds and starts the game
-#   make test   installs what is missing, builds and runs every test
-# (the core tests a second time under AddressSanitizer and UBSan).
+#   make test   installs what is missing, builds and runs every test: the
+#               whole suite, the core tests again under AddressSanitizer and
+#               UBSan, a clang++ build of the core, and the format check.
+# Plain `make` installs what is missing and builds the game and its tests.
 
 PACKAGES := build-essential cmake ninja-build pkg-config zlib1g-dev libsimpleini-dev \
             qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-liberation2 fonts-dejavu-core
+            fonts-liberation2 fonts-dejavu-core clang clang-format
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+SOURCES = $(shell find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: run test deps build build-asan bench
+.PHONY: all run test deps build build-asan build-clang format format-check bench
+
+all: build
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -30,13 +35,27 @@ build-asan: deps
 	  -DQUELLION_GUI=OFF -DQUELLION_BENCH=OFF
 	cmake --build build-asan -j $(JOBS) --target core_tests
 
+# The core and its tests with clang++, warnings as errors like the main build.
+build-clang: deps
+	cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DQUELLION_GUI=OFF -DQUELLION_BENCH=OFF
+	cmake --build build-clang -j $(JOBS) --target core_tests
+
+format:
+	clang-format -i $(SOURCES)
+
+format-check: deps
+	@clang-format --dry-run --Werror $(SOURCES) && echo "Formatting: clean"
+
 run: build
 	cd build && ./quellion
 
-test: build build-asan
+test: build build-asan build-clang format-check
 	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 	cd build-asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd build-clang && ctest --output-on-failure -j $(JOBS)
 
 bench: build
 	./build/quellion_bench
+	QT_QPA_PLATFORM=offscreen ./build/quellion_ui_bench

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "board/Random.h"
+#include "base/Random.h"
 #include "dictionary/Dictionary.h"
 
 namespace {
 
+using quellion::Dictionary;
 using quellion::Random;
-using quellion::tDictionary;
 
 struct Corpus {
     std::string text;                     // CR LF lines, lower case as word lists often are
@@ -47,9 +47,9 @@ const Corpus& TheCorpus() {
     return corpus;
 }
 
-tDictionary& TheDictionary() {
-    static tDictionary d = [] {
-        tDictionary dict;
+Dictionary& TheDictionary() {
+    static Dictionary d = [] {
+        Dictionary dict;
         dict.Texts = {TheCorpus().text};
         dict.SelectLists({0});
         return dict;
@@ -58,7 +58,7 @@ tDictionary& TheDictionary() {
 }
 
 void BM_IsWordIndex(benchmark::State& state) {
-    const tDictionary& d = TheDictionary();
+    const Dictionary& d = TheDictionary();
     const auto& cands = TheCorpus().candidates;
     std::size_t k = 0;
     int found = 0;
@@ -90,7 +90,7 @@ BENCHMARK(BM_IsWordPlainScan)->Unit(benchmark::kMicrosecond);
 
 // SelectLists upper-cases the joined text and rebuilds the index.
 void BM_IndexBuild(benchmark::State& state) {
-    tDictionary d;
+    Dictionary d;
     d.Texts = {TheCorpus().text};
     for (auto _ : state) {
         // An unchanged selection keeps its index, so each round starts empty.

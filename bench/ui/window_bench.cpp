@@ -8,14 +8,23 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "board/Random.h"
-#include "shell/Options.h"
-#include "shell/SettingsFile.h"
-#include "shell/ui/MainWindow.h"
+#include "base/Random.h"
+#include "engine/Aim.h"
+#include "options/Options.h"
+#include "options/SettingsFile.h"
+#include "ui/BoardCanvas.h"
+#include "ui/MainWindow.h"
 
 using namespace quellion;
 
 namespace {
+
+bool HasSelected(const Board& b) {
+    for (int x = 1; x <= b.MaxX; x++)
+        for (int y = 1; y <= b.MaxY; y++)
+            if (b.at(x, y).Selected) return true;
+    return false;
+}
 
 QApplication& App() {
     static int argc = 1;
@@ -36,15 +45,15 @@ struct Bench {
             ini.write("[Options]\nMaxX=26\nMaxY=26\nCellWH=26\nModeMath=1\n");
         ini.close();
         settings = std::make_unique<SettingsFile>(dir.path().toStdString() + "/QTX_QN.INI");
-        window =
-            std::make_unique<TfrmMain>(dir.path().toStdString() + "/", *settings, options, rng);
+        window = std::make_unique<ui::MainWindow>(dir.path().toStdString() + "/", *settings,
+                                                  options, rng);
         window->show();
-        window->FormActivate();
+        window->applyStartupSettings();
         // The 26-pixel tile size.
         options.setValue(Opt::Size2, 0x0082AAFF);
         options.setValue(Opt::Size4, 0x00008000);
         options.setChecked(Opt::MarkTarget, true);
-        window->game().New1Click();
+        window->game().newGame();
         QCoreApplication::processEvents();
     }
     ~Bench() { window->close(); }
@@ -53,24 +62,25 @@ struct Bench {
     std::unique_ptr<SettingsFile> settings;
     Options options;
     Random rng{11};
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<ui::MainWindow> window;
 };
 
 void BM_DrawFieldFull26x26(benchmark::State& state) {
     Bench b;
-    Game& g = b.window->game();
+    Game& game = b.window->game();
     // Every cell a bevelled word tile: the most a field can hold.
-    g.mode = Mode::Word;
+    game.selectMode(Mode::Word);
+    Board& g = game.editBoard();
     for (int x = 1; x <= g.MaxX; x++)
         for (int y = 1; y <= g.MaxY; y++) {
-            tCell& c = g.Cells[x][y];
+            Cell& c = g.Cells[x][y];
             c.Face = std::string(1, static_cast<char>('A' + (x + y) % 26));
             c.Blocked = false;
             c.Textured = false;
             c.Matched = (x * y) % 7 == 0;
         }
     for (auto _ : state) {
-        b.window->drawField();
+        b.window->canvas().drawField();
         if (state.range(0)) QCoreApplication::processEvents();
     }
     state.counters["cells"] = g.MaxX * g.MaxY;
@@ -79,13 +89,14 @@ BENCHMARK(BM_DrawFieldFull26x26)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_MouseMoveChangesHighlight(benchmark::State& state) {
     Bench b;
-    Game& g = b.window->game();
+    Game& game = b.window->game();
+    const Board& g = game.board();
     // Two shooters that can fire; each move goes from one to the other.
     std::vector<std::pair<int, int>> shooters;
     for (int y = 1; y <= g.MaxY && shooters.size() < 2; y++)
         for (int x = 1; x <= g.MaxX && shooters.size() < 2; x++) {
             int lx, ly;
-            if (g.at(x, y).Shootable && g.ComputeShotPath(x, y, lx, ly))
+            if (g.at(x, y).Shootable && ShotPath(g, x, y, false, false, lx, ly))
                 shooters.emplace_back((x - 1) * g.TileW + 20, (y - 1) * g.TileH + 20);
         }
     if (shooters.size() < 2) {
@@ -95,10 +106,10 @@ void BM_MouseMoveChangesHighlight(benchmark::State& state) {
     size_t i = 0;
     for (auto _ : state) {
         const auto [px, py] = shooters[i++ % 2];
-        g.xGameMouseMove(px, py);
+        game.pointerMoved(px, py);
         QCoreApplication::processEvents();
     }
-    if (g.HoverX == 0) state.SkipWithError("the moves highlighted nothing");
+    if (!HasSelected(g)) state.SkipWithError("the moves highlighted nothing");
 }
 BENCHMARK(BM_MouseMoveChangesHighlight)->Unit(benchmark::kMicrosecond);
 

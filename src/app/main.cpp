@@ -4,10 +4,10 @@
 #include <chrono>
 #include <string>
 
-#include "board/Random.h"
-#include "shell/Options.h"
-#include "shell/SettingsFile.h"
-#include "shell/ui/MainWindow.h"
+#include "base/Random.h"
+#include "options/Options.h"
+#include "options/SettingsFile.h"
+#include "ui/MainWindow.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     quellion::Random rng(
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
-    TfrmMain window(appDir, settings, options, rng);
+    quellion::ui::MainWindow window(appDir, settings, options, rng);
     window.show();
     return app.exec();
 }

@@ -1,61 +1,37 @@
 // The grid: cell lookups that answer empty beyond the array, clearing,
-// the perimeter rings and the board printed as text for tests.
+// the perimeter rings, pixel geometry and the board printed as text.
+#include "board/Board.h"
+
 #include <algorithm>
 #include <sstream>
 
-#include "board/Game.h"
-
 namespace quellion {
 
-namespace {
-// Letter points A..Z.
-constexpr int kLetterPoints[26] = {1, 2, 3, 2, 1, 3, 4, 2, 1, 5, 3, 2, 2,
-                                   1, 1, 2, 8, 1, 1, 1, 1, 2, 2, 7, 4, 9};
-}  // namespace
+const Cell Board::kEmptyCell{};
 
-int LetterValue(char c) {
-    unsigned char u = static_cast<unsigned char>(c);
-    if (u >= 'A' && u <= 'Z') return kLetterPoints[u - 'A'];
-    if (u >= ' ' && u <= '@') return 1;
-    return 0;
+int ClampColumns(int maxX) {
+    return std::clamp(maxX, 16, 26);
 }
 
-TileRole RoleOf(const tCell& c) {
-    if (c.Perimeter) return c.Selected ? TileRole::Selected : TileRole::Perimeter;
-    if (c.Matched) return TileRole::Matched;
-    return TileRole::Target;
+// Rows are not bounded by the settings file. The grid array holds 26 rows,
+// and three rings need ten rows to leave an inner field for the scattered
+// layouts, so rows are kept within 10..26.
+int ClampRows(int maxY) {
+    return std::clamp(maxY, 10, 26);
 }
 
-char RolePrefix(TileRole r) {
-    switch (r) {
-        case TileRole::Perimeter:
-            return 'p';
-        case TileRole::Selected:
-            return 's';
-        case TileRole::Matched:
-            return 'm';
-        case TileRole::Target:
-            return 't';
-    }
-    return 't';
-}
-
-const tCell Game::kEmptyCell{};
-
-Game::Game(Host& h, Random& r, Options& o) : host(h), rng(r), options(o) {}
-
-const tCell& Game::at(int x, int y) const {
+const Cell& Board::at(int x, int y) const {
     if (!InArray(x, y)) return kEmptyCell;
     return Cells[x][y];
 }
 
-void Game::ClearCell(int x, int y) {
+void Board::ClearCell(int x, int y) {
     if (!InArray(x, y)) return;
-    tCell& c = Cells[x][y];
+    Cell& c = Cells[x][y];
     c.MatchText.clear();
     c.Face.clear();
     c.Value = 0;
-    c.TileColor = style.tTileColor;
+    c.TileColor = style_.tTileColor;
     c.Selected = c.Matched = c.Occupied = c.Blocked = false;
     c.Expiry = 0;
     c.LockDX = c.LockDY = 99;
@@ -63,24 +39,24 @@ void Game::ClearCell(int x, int y) {
     c.Heading = NoHeading;
 }
 
-void Game::ResetGrid() {
+void Board::ResetGrid() {
     for (int x = 1; x <= MaxX; x++)
         for (int y = 1; y <= MaxY; y++) {
-            tCell& c = Cells[x][y];
+            Cell& c = Cells[x][y];
             c.Perimeter = c.Shootable = c.Textured = false;
             ClearCell(x, y);
         }
 }
 
-bool Game::InCornerSquare(int x, int y) const {
-    int r = Rings();
-    bool col = x <= r || x >= MaxX - r + 1;
-    bool row = y <= r || y >= MaxY - r + 1;
+bool Board::InCornerSquare(int x, int y) const {
+    const int r = Rings;
+    const bool col = x <= r || x >= MaxX - r + 1;
+    const bool row = y <= r || y >= MaxY - r + 1;
     return col && row;
 }
 
-void Game::BuildRings() {
-    const int R = Rings();
+void Board::BuildRings(TileDealer& dealer) {
+    const int R = Rings;
     for (int k = 1; k <= R; k++) {
         const int x0 = k, x1 = MaxX - k + 1, y0 = k, y1 = MaxY - k + 1;
         // Rings are visited column by column so a generator that looks at
@@ -88,13 +64,13 @@ void Game::BuildRings() {
         for (int x = x0; x <= x1; x++)
             for (int y = y0; y <= y1; y++) {
                 if (x != x0 && x != x1 && y != y0 && y != y1) continue;
-                tCell& c = Cells[x][y];
+                Cell& c = Cells[x][y];
                 c.Face.clear();
                 c.Perimeter = true;
                 c.Textured = false;
                 if (InCornerSquare(x, y)) continue;
                 c.Face = " ";
-                FillPerimeterCell(x, y);
+                dealer.dealShooter(x, y);
                 if (x == k) c.Heading = East;
                 if (x == MaxX - k + 1) c.Heading = West;
                 if (y == k) c.Heading = South;
@@ -104,22 +80,30 @@ void Game::BuildRings() {
     }
 }
 
-bool Game::NoSameNeighbour(int x, int y) const {
+bool Board::NoSameNeighbour(int x, int y) const {
     const Colour colour = at(x, y).TileColor;
     for (int dx = -1; dx <= 1; dx++)
         for (int dy = -1; dy <= 1; dy++) {
             if (dx == 0 && dy == 0) continue;
-            const tCell& n = at(x + dx, y + dy);
+            const Cell& n = at(x + dx, y + dy);
             if (n.Occupied && n.TileColor == colour) return false;
         }
     return true;
 }
 
-Game::Rect Game::CellRect(int x, int y) const {
+int Board::CountOccupied() const {
+    int n = 0;
+    for (int x = 1; x <= MaxX; x++)
+        for (int y = 1; y <= MaxY; y++)
+            if (Cells[x][y].Occupied) n++;
+    return n;
+}
+
+Board::Rect Board::CellRect(int x, int y) const {
     return {10 + (x - 1) * TileW, 10 + (y - 1) * TileH, TileW, TileH};
 }
 
-bool Game::CellUnder(int px, int py, int& x, int& y) const {
+bool Board::CellUnder(int px, int py, int& x, int& y) const {
     CellAt(px, py, x, y);
     // The margin around the grid is no cell at all.
     if (px >= 10 && py >= 10 && InGrid(x, y)) return true;
@@ -127,7 +111,7 @@ bool Game::CellUnder(int px, int py, int& x, int& y) const {
     return false;
 }
 
-void Game::CellAt(int px, int py, int& x, int& y) const {
+void Board::CellAt(int px, int py, int& x, int& y) const {
     // Division truncates toward zero, so the margin left of or above the
     // grid maps to column or row 1, as the pointer formula always did.
     x = (px - 10) / std::max<int>(1, TileW) + 1;
@@ -138,11 +122,11 @@ void Game::CellAt(int px, int py, int& x, int& y) const {
 // blank face, '~' a face that is no printable character (cards, the release
 // marker), otherwise the face's first character. Ring letters print in lower
 // case so shooters and targets read apart.
-std::string Game::Print() const {
+std::string Board::Print() const {
     std::ostringstream out;
     for (int y = 1; y <= MaxY; y++) {
         for (int x = 1; x <= MaxX; x++) {
-            const tCell& c = Cells[x][y];
+            const Cell& c = Cells[x][y];
             char ch;
             if (c.Perimeter && c.Face.empty())
                 ch = '#';

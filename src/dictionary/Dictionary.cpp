@@ -47,16 +47,16 @@ bool Has(std::string_view name, std::string_view part) {
 
 bool PassesFilter(std::string_view name, int kind) {
     switch (kind) {
-        case tDictionary::kWordLists:
+        case Dictionary::kWordLists:
             return (Has(name, "List") || Has(name, "Words")) && !Has(name, "Thesaurus") &&
                    !Has(name, "Dictionary") && !Has(name, "Terms");
-        case tDictionary::kThesaurus:
+        case Dictionary::kThesaurus:
             return Has(name, "Thesaurus");
-        case tDictionary::kExtras:
+        case Dictionary::kExtras:
             return Has(name, "Yellow") || Has(name, "Cities") || Has(name, "Demo");
-        case tDictionary::kDemo:
+        case Dictionary::kDemo:
             return Has(name, "Demo");
-        case tDictionary::kThreeToEight:
+        case Dictionary::kThreeToEight:
             return Has(name, "3-8 Letter Words");
         default:
             return false;
@@ -114,7 +114,7 @@ std::string UpperCopy(std::string_view s) {
 
 }  // namespace
 
-void tDictionary::Create(const std::string& folder, int kind, const StatusFn& status, int toLoad) {
+void Dictionary::Create(const std::string& folder, int kind, const StatusFn& status, int toLoad) {
     Texts.clear();
     Paths.clear();
     Names.clear();
@@ -137,7 +137,7 @@ void tDictionary::Create(const std::string& folder, int kind, const StatusFn& st
     }
 }
 
-bool tDictionary::LoadList(int i) {
+bool Dictionary::LoadList(int i) {
     LastError = 0;
     LastErrorText.clear();
     if (i < 0 || i >= Count() || Texts.size() != Names.size() || Paths.size() != Names.size() ||
@@ -162,7 +162,7 @@ bool tDictionary::LoadList(int i) {
     return true;
 }
 
-void tDictionary::SelectLists(const std::vector<int>& indexes) {
+void Dictionary::SelectLists(const std::vector<int>& indexes) {
     // Every word game selects its lists again; when the joined text would be
     // the one already indexed, the index is kept as it is.
     std::size_t total = 0;
@@ -193,29 +193,29 @@ void tDictionary::SelectLists(const std::vector<int>& indexes) {
     rebuildIndex_();
 }
 
-void tDictionary::ClearAllText() {
+void Dictionary::ClearAllText() {
     allText_.clear();
     rebuildIndex_();
 }
 
-void tDictionary::appendText_(const std::string& text) {
+void Dictionary::appendText_(const std::string& text) {
     const std::size_t oldSize = upper_.size();
     allText_ += text;
     upper_ += UpperCopy(text);
     index_.Append(upper_, oldSize);
 }
 
-void tDictionary::rebuildIndex_() {
+void Dictionary::rebuildIndex_() {
     upper_ = UpperCopy(allText_);
     index_.Clear();
     index_.Append(upper_, 0);
 }
 
-bool tDictionary::IsWord(std::string_view candidate) const {
+bool Dictionary::IsWord(std::string_view candidate) const {
     return index_.Contains(upper_, candidate);
 }
 
-DictEntry tDictionary::RandomEntry(Random& rng) const {
+DictEntry Dictionary::RandomEntry(Random& rng) const {
     DictEntry entry;
     const std::string& text = allText_;
     if (text.size() < 1000) return entry;
@@ -290,7 +290,7 @@ DictEntry tDictionary::RandomEntry(Random& rng) const {
     return entry;
 }
 
-std::string tDictionary::RandomWord(Random& rng) const {
+std::string Dictionary::RandomWord(Random& rng) const {
     const std::string key = RandomEntry(rng).key;
     return key.substr(0, key.find(' '));
 }

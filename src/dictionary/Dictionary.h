@@ -1,4 +1,4 @@
-// tDictionary: finds the "*.DICT" word lists, loads them (plain text, ZIP
+// Dictionary: finds the "*.DICT" word lists, loads them (plain text, ZIP
 // with one deflated member, or the scrambled ZIP form), joins the selected
 // ones into the searchable word text and draws random entries.
 #pragma once
@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/Random.h"
+#include "base/Random.h"
 #include "dictionary/LineIndex.h"
 
 namespace quellion {
@@ -29,7 +29,7 @@ struct DictEntry {
     std::string explanation;  // the "!...!" explanations joined by "; "
 };
 
-class tDictionary {
+class Dictionary {
   public:
     // Status shown while the lists are examined ("Please wait - 3"); the
     // callback also lets pending window messages run.

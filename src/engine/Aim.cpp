@@ -1,22 +1,17 @@
 // Aiming: the shooter under the pointer, its highlight, and the path a fired
 // tile takes under the magnetic and deflection rules.
-#include "board/Game.h"
+#include "engine/Aim.h"
+
+#include "engine/modes/ModeRules.h"
 
 namespace quellion {
 
-void Game::ShowLandingMark(int x, int y) {
-    MarkX = x;
-    MarkY = y;
-    host.drawLandingMark(x, y);
-}
-
-bool Game::ComputeShotPath(int sx, int sy, int& landX, int& landY) const {
-    const tCell& shooter = at(sx, sy);
+bool ShotPath(const Board& board, int sx, int sy, bool magnetic, bool deflections, int& landX,
+              int& landY) {
+    const Cell& shooter = board.at(sx, sy);
     int dx = 0, dy = 0;
     if (!HeadingStep(shooter.Heading, dx, dy)) return false;
-    const bool magnetic = MagneticTag == 1;
-    const bool deflections = DeflectionsTag == 1;
-    auto occupied = [this](int x, int y) { return at(x, y).Occupied; };
+    auto occupied = [&board](int x, int y) { return board.at(x, y).Occupied; };
 
     int x = sx, y = sy;
     bool firstStep = true;
@@ -74,51 +69,71 @@ bool Game::ComputeShotPath(int sx, int sy, int& landX, int& landY) const {
             }
             if (!passOn && ahead) return landBack(x, y);
         }
-        if (!InArray(x, y) || at(x, y).Perimeter) return false;
+        if (!Board::InArray(x, y) || board.at(x, y).Perimeter) return false;
         firstStep = false;
     }
 }
 
-void Game::unhighlight_() {
-    if (HoverX <= 0) return;
-    tCell& h = Cells[HoverX][HoverY];
-    if (mode == Mode::Word || mode == Mode::Math) h.TileColor = style.pTileColor;
-    if (BlockKind != ' ') h.Face = " ";
-    h.FontColor = style.pTileFontColor;
-    h.Selected = false;
-    host.drawTile(HoverX, HoverY);
-    HoverX = HoverY = 0;
+bool Aim::landingOf(int sx, int sy, int& landX, int& landY) const {
+    const Toggles& s = ctx_.state.toggles;
+    return ShotPath(ctx_.board, sx, sy, s.MagneticTag == 1, s.DeflectionsTag == 1, landX, landY);
 }
 
-void Game::xGameMouseMove(int px, int py) {
-    MouseX = px;
-    MouseY = py;
+bool Aim::pointedCell(int& x, int& y) const {
+    return ctx_.board.CellUnder(pointerX_, pointerY_, x, y);
+}
+
+void Aim::eraseLandingMark() {
+    if (markX_ <= 0) return;
+    ctx_.boardView.eraseCell(markX_, markY_);
+    markX_ = 0;
+}
+
+void Aim::release() {
+    if (hoverX_ <= 0) return;
+    Cell& h = ctx_.board.Cells[hoverX_][hoverY_];
+    ctx_.rules->unhighlight(h);
+    h.FontColor = ctx_.style.pTileFontColor;
+    h.Selected = false;
+    ctx_.boardView.drawTile(hoverX_, hoverY_);
+    hoverX_ = hoverY_ = 0;
+}
+
+void Aim::pointerMoved(int px, int py) {
+    pointerX_ = px;
+    pointerY_ = py;
+    Board& b = ctx_.board;
     int x, y;
-    CellUnder(px, py, x, y);
+    b.CellUnder(px, py, x, y);
     if (x > 0) {
-        const tCell& c = Cells[x][y];
-        host.setTrace(std::to_string(x) + ":" + std::to_string(y) + " " + c.Face + " " +
-                      std::to_string(c.Value) + " ");
+        const Cell& c = b.Cells[x][y];
+        ctx_.frameView.setTrace(std::to_string(x) + ":" + std::to_string(y) + " " + c.Face + " " +
+                                std::to_string(c.Value) + " ");
     }
-    if (x == HoverX && y == HoverY) return;
-    if (MarkX > 0) {
-        host.eraseCell(MarkX, MarkY);
-        MarkX = 0;
-    }
-    unhighlight_();
+    if (x == hoverX_ && y == hoverY_) return;
+    eraseLandingMark();
+    release();
     if (x == 0) return;
-    tCell& c = Cells[x][y];
+    Cell& c = b.Cells[x][y];
     int landX, landY;
-    if (c.Shootable && ComputeShotPath(x, y, landX, landY)) {
-        c.FontColor = style.sTileFontColor;
-        if (mode == Mode::Word || mode == Mode::Math) c.TileColor = style.sTileColor;
+    if (c.Shootable && landingOf(x, y, landX, landY)) {
+        c.FontColor = ctx_.style.sTileFontColor;
         c.Selected = true;
-        if (BlockKind != ' ') c.Face = "+";
-        host.drawTile(x, y);
-        HoverX = x;
-        HoverY = y;
-        if (options.checked(Opt::MarkTarget)) ShowLandingMark(landX, landY);
+        ctx_.rules->highlight(c);
+        ctx_.boardView.drawTile(x, y);
+        hoverX_ = x;
+        hoverY_ = y;
+        if (ctx_.options.checked(Opt::MarkTarget)) {
+            markX_ = landX;
+            markY_ = landY;
+            ctx_.boardView.drawLandingMark(landX, landY);
+        }
     }
+}
+
+void Aim::reaim() {
+    release();
+    pointerMoved(pointerX_, pointerY_);
 }
 
 }  // namespace quellion

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "board/Cell.h"
-#include "board/Random.h"
+#include "base/Cell.h"
+#include "base/Random.h"
 
 namespace quellion {
 

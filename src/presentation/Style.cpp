@@ -1,20 +1,30 @@
-// The colours and texture flags of a tile style, read from its section of
-// the settings file with the defaults a style has when loaded for play.
-#include "board/Game.h"
-#include "shell/SettingsFile.h"
+// Tile styles and the role colours of cells.
+#include "presentation/Style.h"
 
 namespace quellion {
 
-void Game::LoadStyleColours(std::string name) {
+std::string StyleSection(std::string name) {
     if (name.empty()) name = "Classic";
-    StyleSection = "Style-" + name;
+    return "Style-" + name;
+}
+
+void ReadTextureFlags(const SettingsFile* settings, const std::string& section, TileStyle& style) {
+    if (!settings) return;
+    auto flag = [&](const char* key) {
+        return static_cast<int16_t>(settings->ReadInteger(section, key, 0));
+    };
+    style.mTile = flag("mTile");
+    style.tTile = flag("tTile");
+    style.pTile = flag("pTile");
+    style.sTile = flag("sTile");
+}
+
+TileStyle ReadStyle(const SettingsFile* settings, const std::string& section) {
     const TileStyle d;
-    if (!Settings) {
-        style = d;
-        return;
-    }
-    const SettingsFile& f = *Settings;
-    const std::string& s = StyleSection;
+    if (!settings) return d;
+    const SettingsFile& f = *settings;
+    const std::string& s = section;
+    TileStyle style;
     style.mTileColor = f.ReadInteger(s, "mTileColor", d.mTileColor);
     style.pTileColor = f.ReadInteger(s, "pTileColor", d.pTileColor);
     style.tTileColor = f.ReadInteger(s, "tTileColor", d.tTileColor);
@@ -23,10 +33,32 @@ void Game::LoadStyleColours(std::string name) {
     style.pTileFontColor = f.ReadInteger(s, "pTileFontColor", d.pTileFontColor);
     style.tTileFontColor = f.ReadInteger(s, "tTileFontColor", d.tTileFontColor);
     style.sTileFontColor = f.ReadInteger(s, "sTileFontColor", d.sTileFontColor);
-    style.mTile = static_cast<int16_t>(f.ReadInteger(s, "mTile", 0));
-    style.tTile = static_cast<int16_t>(f.ReadInteger(s, "tTile", 0));
-    style.pTile = static_cast<int16_t>(f.ReadInteger(s, "pTile", 0));
-    style.sTile = static_cast<int16_t>(f.ReadInteger(s, "sTile", 0));
+    ReadTextureFlags(settings, section, style);
+    return style;
+}
+
+void ApplyTileRole(Board& board, int x, int y, const TileStyle& style, bool plainTiles) {
+    if (!Board::InArray(x, y)) return;
+    Cell& c = board.Cells[x][y];
+    if (c.Perimeter) {
+        c.FontColor = c.Selected ? style.sTileFontColor : style.pTileFontColor;
+        c.Textured = style.pTile == 1;
+        if (!c.Textured && plainTiles) c.TileColor = style.pTileColor;
+    } else if (c.Matched) {
+        if (plainTiles) c.FontColor = style.mTileFontColor;
+        c.Textured = style.mTile == 1;
+        if (!c.Textured && plainTiles) c.TileColor = style.mTileColor;
+    } else {
+        c.FontColor = style.tTileFontColor;
+        c.Textured = style.tTile == 1;
+        if (!c.Textured && plainTiles) c.TileColor = style.tTileColor;
+    }
+}
+
+void ApplyTileRoles(Board& board, const TileStyle& style, bool plainTiles) {
+    for (int x = 1; x <= board.MaxX; x++)
+        for (int y = 1; y <= board.MaxY; y++)
+            ApplyTileRole(board, x, y, style, plainTiles);
 }
 
 }  // namespace quellion

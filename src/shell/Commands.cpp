@@ -1,31 +1,154 @@
-// Game commands of the main window whose whole effect is the game's: quit
-// the running game and jump to the next level.
-#include "board/Game.h"
+// The command table.
+#include "shell/Commands.h"
 
 namespace quellion {
 
-void Game::mQuitClick() {
-    xGameEnabled = false;
-    ModeMenuEnabled = true;
-    host.setCommandEnabled(Command::Mode, true);
-    host.setCommandEnabled(Command::Quit, false);
-    host.setCommandEnabled(Command::Settings, true);
-    host.stopTimer(TimerId::Clock);
-    ClockText = "00:00";
-    host.clockChanged();
-    UpdateCounter(0);
-    ResetGrid();
-    HoverX = HoverY = MarkX = 0;
-    host.formPaint(0);
-    host.drawField();
-    options.setBoxEnabled("gSettings", true);
-    options.setBoxEnabled("gMatch", true);
-    if (RecordGame) RecordGame("Q");
+const std::vector<MenuSpec>& Menus() {
+    static const std::vector<MenuSpec> menus = {
+        {.name = "File", .caption = "File"},
+        {.name = "mMode", .caption = "Mode", .onlyWhileIdle = true},
+        {.name = "mGame", .caption = "Game"},
+        {.name = "mOptions", .caption = "Options"},
+    };
+    return menus;
 }
 
-void Game::NextLevel1Click() {
-    StepLevel();
-    New1Click();
+const std::vector<CommandSpec>& CommandTable() {
+    using C = CommandId;
+    using E = Enabling;
+    static const std::vector<CommandSpec> table = {
+        {.id = C::Trace, .menu = "File", .name = "mTrace", .caption = "Trace", .visible = false},
+        {.id = C::Exit,
+         .menu = "File",
+         .name = "Exit1",
+         .caption = "E&xit",
+         .separatorBefore = true},
+        // Word games need word lists: start-up enables the entry when there are some.
+        {.id = C::ModeWord,
+         .menu = "mMode",
+         .name = "ModeWord",
+         .caption = "Word Quellion",
+         .checkable = true,
+         .enabling = E::AtStartup},
+        {.id = C::ModeMath,
+         .menu = "mMode",
+         .name = "ModeMath",
+         .caption = "Math Quellion",
+         .checkable = true},
+        {.id = C::ModeCard,
+         .menu = "mMode",
+         .name = "ModeCard",
+         .caption = "Card Quellion",
+         .checkable = true},
+        {.id = C::ModeBlock,
+         .menu = "mMode",
+         .name = "ModeBlock",
+         .caption = "Block Quellion",
+         .checkable = true},
+        // Block Release is chosen only through the settings file.
+        {.id = C::ModeBlockRelease,
+         .menu = "mMode",
+         .name = "ModeBlockPenetration",
+         .caption = "Block Release",
+         .visible = false,
+         .checkable = true,
+         .separatorBefore = true},
+        {.id = C::NewGame,
+         .menu = "mGame",
+         .name = "Game1",
+         .caption = "&New Game",
+         .functionKey = 2,
+         .enabling = E::NotWhileBusy},
+        {.id = C::NextLevel,
+         .menu = "mGame",
+         .name = "NextLevel1",
+         .caption = "New @ Ne&xt Level",
+         .functionKey = 3},
+        {.id = C::Quit,
+         .menu = "mGame",
+         .name = "mQuit",
+         .caption = "Quit",
+         .functionKey = 12,
+         .enabling = E::DuringGame},
+        {.id = C::SaveGame,
+         .menu = "mGame",
+         .name = "mSave",
+         .caption = "Save Game",
+         .separatorBefore = true,
+         .enabling = E::AfterFirstGame},
+        {.id = C::LoadGame,
+         .menu = "mGame",
+         .name = "mLoad",
+         .caption = "Load Game",
+         .enabling = E::AtStartup},
+        {.id = C::Settings,
+         .menu = "mOptions",
+         .name = "mSettings",
+         .caption = "&Settings",
+         .functionKey = 7,
+         .enabling = E::NotWhileBusy},
+        {.id = C::Background,
+         .menu = "mOptions",
+         .name = "ChangeColors1",
+         .caption = "Background",
+         .functionKey = 10},
+        {.id = C::Banner,
+         .menu = "mOptions",
+         .name = "Banner",
+         .caption = "&Banner",
+         .checkable = true,
+         .separatorBefore = true},
+    };
+    return table;
+}
+
+const CommandSpec& Command(CommandId id) {
+    for (const CommandSpec& c : CommandTable())
+        if (c.id == id) return c;
+    return CommandTable().front();
+}
+
+bool CommandEnabled(const CommandSpec& spec, Phase phase, bool everPlayed) {
+    switch (spec.enabling) {
+        case Enabling::Always:
+        case Enabling::AtStartup:
+            return true;
+        case Enabling::NotWhileBusy:
+            return phase != Phase::Busy;
+        case Enabling::DuringGame:
+            return phase == Phase::Busy || phase == Phase::Playing;
+        case Enabling::AfterFirstGame:
+            return everPlayed;
+    }
+    return true;
+}
+
+bool MenuEnabled(const MenuSpec& spec, Phase phase) {
+    return !spec.onlyWhileIdle || phase == Phase::Idle;
+}
+
+namespace {
+constexpr std::pair<CommandId, Mode> kModeCommands[] = {
+    {CommandId::ModeWord, Mode::Word},
+    {CommandId::ModeMath, Mode::Math},
+    {CommandId::ModeCard, Mode::Card},
+    {CommandId::ModeBlock, Mode::Block},
+    {CommandId::ModeBlockRelease, Mode::BlockRelease}};
+}  // namespace
+
+bool ModeOfCommand(CommandId id, Mode& mode) {
+    for (const auto& [c, m] : kModeCommands)
+        if (c == id) {
+            mode = m;
+            return true;
+        }
+    return false;
+}
+
+CommandId CommandOfMode(Mode mode) {
+    for (const auto& [c, m] : kModeCommands)
+        if (m == mode) return c;
+    return CommandId::ModeWord;
 }
 
 }  // namespace quellion

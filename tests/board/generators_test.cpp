@@ -4,15 +4,21 @@
 #include <algorithm>
 #include <set>
 
-#include "support/FakeHost.h"
+#include "board/TileGenerators.h"
+#include "board/board_support.h"
 
 namespace quellion::test {
 namespace {
 
-class GeneratorTest : public ::testing::Test, public GameFixture {};
+class GeneratorTest : public ::testing::Test {
+  protected:
+    Random rng{12345};
+    Options options;
+    TileGenerators gen{rng, options};
+};
 
 TEST_F(GeneratorTest, LetterBagHasTheStatedMultiplicities) {
-    const std::string& bag = Game::LetterBag();
+    const std::string& bag = TileGenerators::LetterBag();
     ASSERT_EQ(bag.size(), 123u);
     auto count = [&](char c) { return std::count(bag.begin(), bag.end(), c); };
     EXPECT_EQ(count('E'), 10);
@@ -21,34 +27,41 @@ TEST_F(GeneratorTest, LetterBagHasTheStatedMultiplicities) {
     EXPECT_EQ(count('Z'), 1);
     EXPECT_EQ(count('?'), 6);
     EXPECT_EQ(count('@'), 1);
+    // A draw is the bag's character at the drawn position.
+    rng.script({0, 116, 122});
+    EXPECT_EQ(gen.DrawLetter(), 'E');
+    EXPECT_EQ(gen.DrawLetter(), '@');
+    EXPECT_EQ(gen.DrawLetter(), '?');
 }
 
 TEST_F(GeneratorTest, NewDeckIsAFixedShuffleForASeed) {
     rng.seed(42);
-    game.NewDeck();
+    gen.NewDeck();
     std::string codes;
-    for (char c : game.CardDeck)
+    for (char c : gen.CardDeck())
         codes += std::to_string(static_cast<int>(c)) + " ";
     EXPECT_EQ(codes,
               "6 45 4 10 27 9 17 18 34 47 20 44 46 32 39 5 52 7 19 24 2 29 16 23 48 41 12 33 1 "
               "40 35 50 14 30 13 3 11 51 15 49 28 26 21 42 37 31 25 36 38 22 43 8 ");
-    std::set<char> distinct(game.CardDeck.begin(), game.CardDeck.end());
+    std::set<char> distinct(gen.CardDeck().begin(), gen.CardDeck().end());
     EXPECT_EQ(distinct.size(), 52u);
     // 500 swaps of two positions each: exactly 1000 draws.
     rng.script(std::vector<int>(1001, 0));
-    game.NewDeck();
+    gen.NewDeck();
     EXPECT_EQ(rng.scripted(), 1u);
 }
 
 TEST_F(GeneratorTest, DeckRunsOutAndIsRebuilt) {
-    game.NewDeck();
+    gen.NewDeck();
+    std::set<char> dealt;
     for (int i = 0; i < 52; i++)
-        game.DealCard();
-    EXPECT_TRUE(game.CardDeck.empty());
-    const char c = game.DealCard();
+        dealt.insert(gen.DealCard());
+    EXPECT_EQ(dealt.size(), 52u);  // every card once
+    EXPECT_TRUE(gen.CardDeck().empty());
+    const char c = gen.DealCard();
     EXPECT_GE(c, 1);
     EXPECT_LE(c, 52);
-    EXPECT_EQ(game.CardDeck.size(), 51u);
+    EXPECT_EQ(gen.CardDeck().size(), 51u);
 }
 
 TEST_F(GeneratorTest, CardValueChoices) {
@@ -67,69 +80,75 @@ TEST_F(GeneratorTest, CardValueChoices) {
         options.setChecked(c.cardMath ? Opt::CardMath : Opt::Rummy, true);
         options.setChecked(c.jqk, true);
         options.setChecked(c.ace, true);
-        game.Cells[5][5].Face = std::string(1, static_cast<char>(c.code));
-        game.CardValue(5, 5);
-        EXPECT_EQ(game.Cells[5][5].Value, c.value) << c.code;
+        Cell cell;
+        cell.Face = std::string(1, static_cast<char>(c.code));
+        gen.CardValue(cell);
+        EXPECT_EQ(cell.Value, c.value) << c.code;
     }
 }
 
 TEST_F(GeneratorTest, NumbersFollowTheThreeRules) {
     options.setValue(Opt::MaxNumber, 10);
     rng.script({1, 0});  // the second rule: 9 + random (10 - 9)
-    EXPECT_EQ(game.RandomNumberText(), "9");
+    EXPECT_EQ(gen.RandomNumberText(), "9");
     for (int i = 0; i < 500; i++) {
-        int n = std::stoi(game.RandomNumberText());
+        const int n = std::stoi(gen.RandomNumberText());
         EXPECT_GE(n, 1);
         EXPECT_LE(n, 10);
     }
     options.setValue(Opt::MaxNumber, 30);
-    rng.script({0, 29});
-    EXPECT_EQ(game.RandomNumberText(), "30");
-    rng.script({3, 9});
-    EXPECT_EQ(game.RandomNumberText(), "10");
+    rng.script({0, 29});  // the first rule: 1 + random (30)
+    EXPECT_EQ(gen.RandomNumberText(), "30");
+    rng.script({3, 9});  // the other three: 1 + random (10)
+    EXPECT_EQ(gen.RandomNumberText(), "10");
 }
 
-TEST_F(GeneratorTest, WordTargetsAreLettersOnly) {
-    game.mode = Mode::Word;
-    // Positions 122 ("?") and 117 ("@") are drawn again; 0 gives "E".
-    rng.script({122, 117, 0});
-    game.PlaceTarget(5, 5);
-    EXPECT_EQ(game.Cells[5][5].Face, "E");
-    EXPECT_TRUE(game.Cells[5][5].Occupied);
-    for (int i = 0; i < 300; i++) {
-        game.PlaceTarget(5, 5);
-        const char c = game.Cells[5][5].Face[0];
-        EXPECT_TRUE(c >= 'A' && c <= 'Z');
-    }
+TEST_F(GeneratorTest, BlockColoursAreTheFirstSwatches) {
+    options.setValue(Opt::BlockColor2, 0x123456);
+    options.setValue(Opt::Colors, 4);
+    gen.ChooseBlockColours();
+    EXPECT_EQ(gen.BlockColors(),
+              (std::vector<Colour>{0x00FF0000, 0x123456, 0x0000FF00, 0x0000FFFF}));
+    rng.script({1});
+    Colour c = 0;
+    gen.DrawSolidColour(c);
+    EXPECT_EQ(c, 0x123456);
 }
 
-TEST_F(GeneratorTest, SolidBlockKeepsTheFourthColourWhateverItsNeighbours) {
-    game.mode = Mode::Block;
-    game.BlockKind = 'B';
-    game.BlockColors = {1, 2, 3};
-    game.Cells[4][5].Occupied = true;
-    game.Cells[4][5].TileColor = 2;
+TEST_F(GeneratorTest, SolidBlockKeepsTheLastDrawWhateverItsNeighbours) {
+    RingedBoard rb;
+    Board& b = rb.board;
+    options.setValue(Opt::Colors, 3);
+    gen.ChooseBlockColours();
+    const std::vector<Colour> colours = gen.BlockColors();
+    b.Cells[4][5].Occupied = true;
+    b.Cells[4][5].TileColor = colours[1];
+    // Every one of four draws gives the neighbour's colour: the fourth stays.
     rng.script({1, 1, 1, 1, 0});
-    game.PlaceTarget(5, 5);
-    EXPECT_EQ(game.Cells[5][5].TileColor, 2);
-    EXPECT_EQ(game.Cells[5][5].BaseColor, 2);
+    gen.DrawBlockColour(b, 5, 5, 4);
+    EXPECT_EQ(b.at(5, 5).TileColor, colours[1]);
+    EXPECT_EQ(b.at(5, 5).BaseColor, colours[1]);
     EXPECT_EQ(rng.scripted(), 1u);  // four draws, no more
     rng.clearScript();
-    rng.script({1, 0});
-    game.PlaceTarget(6, 6);
-    EXPECT_EQ(game.Cells[6][6].TileColor, 1);
+    // A draw that differs from every neighbour ends the drawing.
+    rng.script({1, 0, 2});
+    gen.DrawBlockColour(b, 5, 6, 4);
+    EXPECT_EQ(b.at(5, 6).TileColor, colours[0]);
+    EXPECT_EQ(rng.scripted(), 1u);
 }
 
-TEST_F(GeneratorTest, BlockImagesKeepTheTargetColourAndVaryThePicture) {
-    game.mode = Mode::Block;
-    game.BlockKind = 'B';
+TEST_F(GeneratorTest, BlockImagesKeepTheTileColourAndVaryThePicture) {
+    RingedBoard rb;
+    Board& b = rb.board;
     options.setChecked(Opt::BlockImage, true);
     options.setValue(Opt::Colors, 4);
-    game.ClearCell(5, 5);
+    gen.ChooseBlockColours();
+    b.Cells[5][5].TileColor = 0x00ABCDEF;
     rng.script({3});
-    game.PlaceTarget(5, 5);
-    EXPECT_EQ(game.Cells[5][5].TileColor, game.style.tTileColor);
-    EXPECT_EQ(game.Cells[5][5].BlockColor, 4);
+    gen.DrawBlockColour(b, 5, 5, 4);
+    EXPECT_EQ(b.at(5, 5).TileColor, 0x00ABCDEF);
+    EXPECT_EQ(b.at(5, 5).BaseColor, 0x00ABCDEF);
+    EXPECT_EQ(b.at(5, 5).BlockColor, 4);
 }
 
 }  // namespace

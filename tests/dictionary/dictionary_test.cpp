@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "board/Random.h"
+#include "base/Random.h"
 #include "dictionary/LineIndex.h"
 #include "dictionary/ListFile.h"
 
@@ -113,12 +113,12 @@ bool ScanIsWord(const std::string& allText, const std::string& candidate) {
 }
 
 // A dictionary whose lists are `texts`, loaded from plain files in `dir`.
-tDictionary LoadPlain(const TempDir& dir, const std::vector<std::string>& texts) {
+Dictionary LoadPlain(const TempDir& dir, const std::vector<std::string>& texts) {
     for (std::size_t k = 0; k < texts.size(); ++k) {
         dir.Write("L" + std::to_string(100 + k) + " List.DICT", texts[k]);
     }
-    tDictionary d;
-    d.Create(dir.Folder(), tDictionary::kWordLists, {}, static_cast<int>(texts.size()));
+    Dictionary d;
+    d.Create(dir.Folder(), Dictionary::kWordLists, {}, static_cast<int>(texts.size()));
     return d;
 }
 
@@ -140,18 +140,18 @@ TEST(DictionaryCreate, FiltersByKindAndSortsByName) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {tDictionary::kWordLists,
+        {Dictionary::kWordLists,
          {"3-8 Letter Words", "Animal List", "apple List", "Big Words", "Demo Words",
           "Other List"}},
-        {tDictionary::kThesaurus, {"My Thesaurus", "Words Thesaurus"}},
-        {tDictionary::kExtras, {"Cities", "Demo Words", "Yellow Pages"}},
-        {tDictionary::kDemo, {"Demo Words"}},
-        {tDictionary::kThreeToEight, {"3-8 Letter Words"}},
+        {Dictionary::kThesaurus, {"My Thesaurus", "Words Thesaurus"}},
+        {Dictionary::kExtras, {"Cities", "Demo Words", "Yellow Pages"}},
+        {Dictionary::kDemo, {"Demo Words"}},
+        {Dictionary::kThreeToEight, {"3-8 Letter Words"}},
         {5, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        tDictionary d;
+        Dictionary d;
         d.Create(dir.Folder(), c.kind);
         EXPECT_EQ(d.Names, c.names);
         ASSERT_EQ(d.Paths.size(), c.names.size());
@@ -159,8 +159,8 @@ TEST(DictionaryCreate, FiltersByKindAndSortsByName) {
         ASSERT_EQ(d.Loaded.size(), c.names.size());
     }
 
-    tDictionary d;
-    d.Create(dir.Folder(), tDictionary::kWordLists);
+    Dictionary d;
+    d.Create(dir.Folder(), Dictionary::kWordLists);
     EXPECT_EQ(d.Paths[2], dir.Folder() + "apple List.Dict");
     EXPECT_EQ(d.Paths[5], dir.Folder() + "Other List.dict");
 }
@@ -171,8 +171,8 @@ TEST(DictionaryCreate, ReportsFilesNotYetExamined) {
         dir.Write(name, "\r\nWORD\r\n");
     }
     std::vector<std::string> shown;
-    tDictionary d;
-    d.Create(dir.Folder(), tDictionary::kWordLists,
+    Dictionary d;
+    d.Create(dir.Folder(), Dictionary::kWordLists,
              [&](const std::string& s) { shown.push_back(s); });
     EXPECT_EQ(shown,
               (std::vector<std::string>{"Please wait - 3", "Please wait - 2", "Please wait - 1"}));
@@ -187,8 +187,8 @@ TEST(DictionaryCreate, LoadsOnlyTheFirstListsAndLoadsLaterOnesOnRequest) {
         dir.Write("L" + std::to_string(10 + k) + " List.DICT", text);
         if (k < 11) first11 += text;
     }
-    tDictionary d;
-    d.Create(dir.Folder(), tDictionary::kWordLists);
+    Dictionary d;
+    d.Create(dir.Folder(), Dictionary::kWordLists);
     ASSERT_EQ(d.Count(), 13);
     EXPECT_EQ(d.AllText(), first11);
     EXPECT_EQ(d.Texts[10], "\r\nWORD10\r\n");
@@ -220,8 +220,8 @@ TEST(DictionaryCreate, MissingOrEmptyFolderGivesNoLists) {
     Random rng(7);
     for (const std::string& folder : {dir.Folder(), dir.Folder() + "absent/", std::string()}) {
         SCOPED_TRACE(folder);
-        tDictionary d;
-        d.Create(folder, tDictionary::kWordLists);
+        Dictionary d;
+        d.Create(folder, Dictionary::kWordLists);
         EXPECT_EQ(d.Count(), 0);
         EXPECT_EQ(d.AllText(), "");
         EXPECT_FALSE(d.IsWord("CAT"));
@@ -234,7 +234,7 @@ TEST(DictionaryCreate, MissingOrEmptyFolderGivesNoLists) {
 }
 
 TEST(DictionarySelect, JoinsTextsInTheGivenOrder) {
-    tDictionary d;
+    Dictionary d;
     d.Texts = {"\r\nALPHA", "\r\nBETA", "\r\nGAMMA\r\n"};
     d.SelectLists({2, 0, -1, 7, 1});
     EXPECT_EQ(d.AllText(), "\r\nGAMMA\r\n\r\nALPHA\r\nBETA");
@@ -258,8 +258,8 @@ TEST(DictionaryFiles, PlainZipAndScrambledForms) {
     dir.Write("A List.DICT", "ANT\r\nBEE\r\n");
     dir.Write("B List.DICT", MakeZip(Deflate(kMember)));
     dir.Write("C List.DICT", Scramble(MakeZip(Deflate(kMember), 0, 2000)));
-    tDictionary d;
-    d.Create(dir.Folder(), tDictionary::kWordLists);
+    Dictionary d;
+    d.Create(dir.Folder(), Dictionary::kWordLists);
     ASSERT_EQ(d.Count(), 3);
     EXPECT_EQ(d.Texts[0], "ANT\r\nBEE\r\n");
     EXPECT_EQ(d.Texts[1], "\r\n" + kMember + "\r\n");
@@ -291,8 +291,8 @@ TEST(DictionaryFiles, ScrambledRegionsOverlapInSmallFiles) {
 
         TempDir dir;
         dir.Write("S List.DICT", Scramble(zip));
-        tDictionary d;
-        d.Create(dir.Folder(), tDictionary::kWordLists);
+        Dictionary d;
+        d.Create(dir.Folder(), Dictionary::kWordLists);
         EXPECT_EQ(d.Texts.at(0), "\r\n" + kMember + "\r\n");
         EXPECT_TRUE(d.Loaded.at(0));
     }
@@ -345,8 +345,8 @@ TEST(DictionaryFiles, MalformedArchiveFailsAloneWithNoDictsInZip) {
         dir.Write("A List.DICT", "\r\nANT\r\n");
         dir.Write("B List.DICT", c.bytes);
         dir.Write("C List.DICT", good);
-        tDictionary d;
-        d.Create(dir.Folder(), tDictionary::kWordLists);
+        Dictionary d;
+        d.Create(dir.Folder(), Dictionary::kWordLists);
         ASSERT_EQ(d.Count(), 3);
         EXPECT_EQ(d.Texts[1], "");
         EXPECT_FALSE(d.Loaded[1]);
@@ -435,7 +435,7 @@ TEST(DictionaryIsWord, WholeLinesOfTheJoinedUpperCasedText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.lists) + " / " + testing::PrintToString(c.candidate));
         TempDir dir;
-        tDictionary d = LoadPlain(dir, c.lists);  // appended list by list
+        Dictionary d = LoadPlain(dir, c.lists);  // appended list by list
         EXPECT_EQ(d.IsWord(c.candidate), c.word);
         std::vector<int> all;
         for (int k = 0; k < d.Count(); ++k)
@@ -463,7 +463,7 @@ TEST(DictionaryIsWord, AgreesWithAPlainScan) {
         for (std::string& t : lists)
             t = randomText(alphabet, 120);
         TempDir dir;
-        tDictionary d = LoadPlain(dir, lists);
+        Dictionary d = LoadPlain(dir, lists);
         ASSERT_EQ(d.Count(), static_cast<int>(lists.size()));
 
         for (int pass = 0; pass < 2; ++pass) {
@@ -538,7 +538,7 @@ TEST(DictionaryRandomEntry, KeyTagsAndExplanations) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         const EntryText e = WithLine(c.line);
-        tDictionary d;
+        Dictionary d;
         d.Texts = {e.text};
         d.SelectLists({0});
         Random rng;
@@ -561,7 +561,7 @@ TEST(DictionaryRandomEntry, WhereTheDrawLands) {
     text += std::string(6000, 'L') + "\r\n";
     while (text.size() < 1000)
         text += "MORE\r\n";
-    tDictionary d;
+    Dictionary d;
     d.Texts = {text};
     d.SelectLists({0});
 
@@ -585,7 +585,7 @@ TEST(DictionaryRandomEntry, WhereTheDrawLands) {
 }
 
 TEST(DictionaryRandomEntry, GivesNothingForShortOrUnusableText) {
-    tDictionary d;
+    Dictionary d;
     Random rng(3);
     d.Texts = {std::string(999, 'A'), std::string(), std::string()};
     for (int k = 0; k < 20; ++k)
@@ -616,7 +616,7 @@ TEST(DictionaryRandomEntry, DrawsOnlyRealEntries) {
         text += (k % 3 ? key : "word" + std::to_string(k) + "=[N] !SOMETHING!") + "\r\n";
         if (k % 10 == 0) text += ";comment\r\n\r\n";
     }
-    tDictionary d;
+    Dictionary d;
     d.Texts = {text};
     d.SelectLists({0});
     Random rng(99);

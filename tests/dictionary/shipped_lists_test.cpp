@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "board/Random.h"
+#include "base/Random.h"
 #include "dictionary/Dictionary.h"
 
 namespace quellion {
@@ -74,7 +74,7 @@ int FirstByte(const std::string& path) {
     return in.get();
 }
 
-int IndexOf(const tDictionary& dict, const std::string& name) {
+int IndexOf(const Dictionary& dict, const std::string& name) {
     for (int i = 0; i < dict.Count(); ++i) {
         if (dict.Names[i] == name) return i;
     }
@@ -84,7 +84,7 @@ int IndexOf(const tDictionary& dict, const std::string& name) {
 // Draws bonus words the way the bonus label does: RandomWord, cut before any
 // "=", kept when it has 3 to 6 letters. Gives up after `maxDraws` draws so a
 // list that cannot yield one fails instead of hanging.
-std::vector<std::string> DrawBonusWords(const tDictionary& dict, Random& rng, int wanted,
+std::vector<std::string> DrawBonusWords(const Dictionary& dict, Random& rng, int wanted,
                                         int maxDraws) {
     std::vector<std::string> words;
     for (int draw = 0; draw < maxDraws && static_cast<int>(words.size()) < wanted; ++draw) {
@@ -99,8 +99,8 @@ class ShippedListsTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         manifest_ = new std::vector<ShippedList>(ReadManifest());
-        dict_ = new tDictionary;
-        dict_->Create(kDictFolder, tDictionary::kWordLists);
+        dict_ = new Dictionary;
+        dict_->Create(kDictFolder, Dictionary::kWordLists);
     }
     static void TearDownTestSuite() {
         delete dict_;
@@ -110,11 +110,11 @@ class ShippedListsTest : public ::testing::Test {
     }
 
     static std::vector<ShippedList>* manifest_;
-    static tDictionary* dict_;
+    static Dictionary* dict_;
 };
 
 std::vector<ShippedList>* ShippedListsTest::manifest_ = nullptr;
-tDictionary* ShippedListsTest::dict_ = nullptr;
+Dictionary* ShippedListsTest::dict_ = nullptr;
 
 TEST_F(ShippedListsTest, EveryListIsOfferedAtStartUpInFileOrderAndLoadsWithItsEntries) {
     const std::vector<ShippedList>& lists = *manifest_;
@@ -268,8 +268,8 @@ TEST(ShippedDemoListTest, OnlyDemoListsAreOfferedAfterMoreListsWereFetched) {
     }
     ASSERT_FALSE(demoNames.empty());
 
-    tDictionary dict;
-    dict.Create(kDictFolder, tDictionary::kDemo);
+    Dictionary dict;
+    dict.Create(kDictFolder, Dictionary::kDemo);
     EXPECT_EQ(dict.Names, demoNames);
 
     // The first of them becomes the default list, so it must play on its own.

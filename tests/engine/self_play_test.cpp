@@ -2,40 +2,62 @@
 // checking the board's invariants after every move.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "dictionary/Dictionary.h"
-#include "support/FakeHost.h"
+#include "support/Fakes.h"
+#include "support/TempDir.h"
 
 namespace quellion::test {
 namespace {
 
-void CheckInvariants(const Game& g) {
-    for (int x = 1; x <= g.MaxX; x++)
-        for (int y = 1; y <= g.MaxY; y++) {
-            const tCell& c = g.Cells[x][y];
-            const bool shooter = c.Perimeter && !g.InCornerSquare(x, y) && !c.Occupied;
+void CheckInvariants(const Board& b) {
+    int selected = 0;
+    for (int x = 1; x <= b.MaxX; x++)
+        for (int y = 1; y <= b.MaxY; y++) {
+            const Cell& c = b.at(x, y);
+            const bool shooter = c.Perimeter && !b.InCornerSquare(x, y) && !c.Occupied;
             ASSERT_TRUE(!c.Occupied || !c.Face.empty()) << x << "," << y;
             ASSERT_TRUE(!shooter || !c.Face.empty()) << "shooter " << x << "," << y;
             ASSERT_TRUE(!c.Shootable || c.Perimeter) << x << "," << y;
             ASSERT_TRUE(!c.Matched || c.GroupId > 0) << x << "," << y;
+            // Only an aimed shooter is highlighted.
+            if (c.Selected) {
+                selected++;
+                ASSERT_TRUE(c.Shootable) << "selected " << x << "," << y;
+            }
         }
-    ASSERT_TRUE(g.HoverX == 0 || g.Cells[g.HoverX][g.HoverY].Selected);
+    ASSERT_LE(selected, 1);
+}
+
+bool Aimed(const Board& b) {
+    for (int x = 1; x <= b.MaxX; x++)
+        for (int y = 1; y <= b.MaxY; y++)
+            if (b.at(x, y).Selected) return true;
+    return false;
 }
 
 TEST(SelfPlay, RandomShotsInEveryModeKeepTheBoardSound) {
-    tDictionary dict;
-    dict.Create(QUELLION_DATA_DIR "DICT/", tDictionary::kWordLists);
+    Dictionary dict;
+    dict.Create(QUELLION_DATA_DIR "DICT/", Dictionary::kWordLists);
+    // The program folder holds the shipped letter glyphs.
+    TempDir appDir;
+    std::ifstream glyphs(QUELLION_DATA_DIR "qn/A-Z", std::ios::binary);
+    appDir.write("qn/A-Z", std::string(std::istreambuf_iterator<char>(glyphs), {}));
     int shotsLanded = 0, matchesMarked = 0;
-    for (int modeIndex = 0; modeIndex < 5; modeIndex++)
+    for (Mode mode : {Mode::Word, Mode::Math, Mode::Card, Mode::Block, Mode::BlockRelease})
         for (uint64_t seed = 1; seed <= 3; seed++) {
-            SCOPED_TRACE("mode " + std::to_string(modeIndex) + " seed " + std::to_string(seed));
-            FakeHost host;
-            host.msPerMessage = 1;
-            Random rng(seed);
-            Options options;
-            Game game(host, rng, options);
-            game.AppDir = QUELLION_DATA_DIR;
-            game.Dictionary = &dict;
-            game.mode = static_cast<Mode>(modeIndex);
+            SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)) + " seed " +
+                         std::to_string(seed));
+            GameFixture f;
+            f.platform.msPerMessage = 1;
+            f.rng.seed(seed);
+            Game& game = f.game;
+            Options& options = f.options;
+            game.setAppDir(appDir.dir());
+            game.setDictionary(&dict);
+            game.selectMode(mode);
             Random chooser(seed * 77);
             options.setValue(Opt::nRings, 1 + chooser.random(3));
             options.setChecked(Opt::AutoMatch, chooser.random(2) == 0);
@@ -45,27 +67,26 @@ TEST(SelfPlay, RandomShotsInEveryModeKeepTheBoardSound) {
             options.setValue(Opt::minAccept, 3);
             options.setChecked(Opt::PermitTargets, true);
             options.setText(Opt::Format, FormatNames()[static_cast<size_t>(chooser.random(56))]);
-            game.MagneticTag = chooser.random(2);
-            game.DeflectionsTag = chooser.random(2);
-            game.New1Click();
+            if (chooser.random(2) == 1) game.toggleMagnetism();
+            if (chooser.random(2) == 1) game.toggleDeflections();
+            game.newGame();
             for (int move = 0; move < 150; move++) {
                 // Point at a random cell, sometimes in the margin, and click.
-                const int px = chooser.random(game.TileW * game.MaxX + 30);
-                const int py = chooser.random(game.TileH * game.MaxY + 30);
-                game.xGameMouseMove(px, py);
-                const bool armed = game.HoverX > 0;
+                const Board& b = game.board();
+                const int px = chooser.random(b.TileW * b.MaxX + 30);
+                const int py = chooser.random(b.TileH * b.MaxY + 30);
+                game.pointerMoved(px, py);
+                const bool armed = Aimed(b);
                 if (chooser.random(3) > 0) {
-                    const bool changedBefore = game.BoardChanged;
-                    game.BoardChanged = false;
-                    game.xGameClick();
-                    if (armed && game.BoardChanged) shotsLanded++;
-                    game.BoardChanged = game.BoardChanged || changedBefore;
+                    const std::string before = b.Print();
+                    game.click();
+                    if (armed && b.Print() != before) shotsLanded++;
                 }
-                host.now += 1 + static_cast<uint32_t>(chooser.random(400));
-                game.GameTick();
-                ASSERT_NO_FATAL_FAILURE(CheckInvariants(game));
+                f.platform.now += 1 + static_cast<uint32_t>(chooser.random(400));
+                game.idle();
+                ASSERT_NO_FATAL_FAILURE(CheckInvariants(b));
             }
-            matchesMarked += game.MatchGroup;
+            matchesMarked += game.state().MatchGroup;
         }
     // The games were really played.
     EXPECT_GT(shotsLanded, 100) << matchesMarked;

@@ -1,5 +1,8 @@
 // Aiming, the shot path under magnetism and deflections, the click and its
 // costs, bombs and the refill of the rings.
+#include <algorithm>
+#include <functional>
+
 #include "engine/engine_fixture.h"
 
 namespace quellion::test {
@@ -11,7 +14,7 @@ TEST_F(ShotTest, PathRulesUnderEachSwitchSetting) {
     struct Case {
         const char* name;
         std::vector<std::pair<int, int>> targets;
-        int magnetic, deflections;
+        bool magnetic, deflections;
         int sx, sy;
         const char* landing;
     } cases[] = {
@@ -30,16 +33,16 @@ TEST_F(ShotTest, PathRulesUnderEachSwitchSetting) {
         {"fired north", {{10, 8}}, 0, 0, 10, 14, "10,9"},
         {"turns right off a corner", {{8, 8}, {7, 9}, {12, 9}}, 0, 1, 8, 14, "11,9"},
         {"no turn with the magnet on", {{8, 8}, {7, 9}, {12, 9}}, 1, 1, 8, 14, "8,10"},
+        {"a corner cell is no shooter", {{10, 8}}, 0, 0, 2, 2, "none"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        game.ResetGrid();
-        game.BuildRings();
+        relay();
         for (auto [x, y] : c.targets)
             target(x, y, "A");
-        game.MagneticTag = c.magnetic;
-        game.DeflectionsTag = c.deflections;
-        EXPECT_EQ(landing(c.sx, c.sy), c.landing);
+        int lx, ly;
+        const bool lands = ShotPath(game.board(), c.sx, c.sy, c.magnetic, c.deflections, lx, ly);
+        EXPECT_EQ(lands ? std::to_string(lx) + "," + std::to_string(ly) : "none", c.landing);
     }
 }
 
@@ -47,133 +50,240 @@ TEST_F(ShotTest, AimingHighlightsAShooterAndMarksItsLanding) {
     options.setChecked(Opt::MarkTarget, true);
     target(10, 8, "A");
     pointAt(2, 8);
-    EXPECT_EQ(game.HoverX, 2);
-    EXPECT_TRUE(game.Cells[2][8].Selected);
-    EXPECT_EQ(game.Cells[2][8].TileColor, game.style.sTileColor);
-    ASSERT_EQ(host.marks.size(), 1u);
-    EXPECT_EQ(host.marks[0], std::make_pair(9, 8));
-    EXPECT_EQ(game.MarkX, 9);
+    EXPECT_EQ(selected(), (std::vector<std::pair<int, int>>{{2, 8}}));
+    EXPECT_EQ(game.board().at(2, 8).TileColor, game.style().sTileColor);
+    EXPECT_EQ(game.board().at(2, 8).FontColor, game.style().sTileFontColor);
+    ASSERT_EQ(view.marks.size(), 1u);
+    EXPECT_EQ(view.marks[0], std::make_pair(9, 8));
+    ASSERT_FALSE(frameView.traces.empty());
+    EXPECT_EQ(frameView.traces.back(), "2:8 " + game.board().at(2, 8).Face + " 0 ");
 
-    // Moving on un-highlights it and erases the mark.
+    // Moving on un-highlights it and erases the mark; (2, 9) has no target
+    // in line, so nothing is aimed.
     pointAt(2, 9);
-    EXPECT_FALSE(game.Cells[2][8].Selected);
-    EXPECT_EQ(game.Cells[2][8].TileColor, game.style.pTileColor);
-    EXPECT_EQ(game.HoverX, 0);  // (2, 9) has no target in line
-    EXPECT_EQ(game.MarkX, 0);
-    EXPECT_EQ(host.erased.back(), std::make_pair(9, 8));
+    EXPECT_TRUE(selected().empty());
+    EXPECT_EQ(game.board().at(2, 8).TileColor, game.style().pTileColor);
+    ASSERT_FALSE(view.erased.empty());
+    EXPECT_EQ(view.erased.back(), std::make_pair(9, 8));
+    EXPECT_EQ(view.marks.size(), 1u);
 
     // An outer-ring tile cannot be aimed; the margin is no cell.
     pointAt(1, 8);
-    EXPECT_EQ(game.HoverX, 0);
-    game.xGameMouseMove(3, 3);
-    EXPECT_EQ(game.HoverX, 0);
-}
-
-TEST_F(ShotTest, BlockShooterShowsAPlusWhileAimed) {
-    game.mode = Mode::Block;
-    game.BlockKind = 'B';
-    game.Cells[2][8].Face = " ";
-    target(10, 8, " ");
+    EXPECT_TRUE(selected().empty());
     pointAt(2, 8);
-    EXPECT_EQ(game.Cells[2][8].Face, "+");
-    pointAt(5, 5);
-    EXPECT_EQ(game.Cells[2][8].Face, " ");
+    game.pointerMoved(3, 3);
+    EXPECT_TRUE(selected().empty());
+
+    // Without the Hot Spot option no mark is drawn.
+    options.setChecked(Opt::MarkTarget, false);
+    pointAt(2, 8);
+    EXPECT_EQ(selected().size(), 1u);
+    EXPECT_EQ(view.marks.size(), 2u);  // the one drawn before the margin
 }
 
-TEST_F(ShotTest, ClicksCostAPointWhateverFollows) {
-    // An empty field cell without permission to place targets.
-    fire(8, 8);
-    EXPECT_EQ(game.Score, -1);
-    EXPECT_TRUE(game.Cells[8][8].Face.empty());
+TEST_F(ShotTest, TheSwitchesSteerTheAim) {
+    options.setChecked(Opt::MarkTarget, true);
+    target(6, 7, "A");
+    target(10, 8, "A");
+    struct Step {
+        void (Game::*toggle)();
+        std::pair<int, int> mark;
+    } steps[] = {
+        {nullptr, {9, 8}},
+        {&Game::toggleMagnetism, {6, 8}},
+        {&Game::toggleDeflections, {5, 8}},
+        {&Game::toggleMagnetism, {9, 8}},  // a side target alone does not deflect
+    };
+    for (const auto& s : steps) {
+        if (s.toggle) (game.*s.toggle)();
+        game.pointerMoved(0, 0);
+        pointAt(2, 8);
+        ASSERT_FALSE(view.marks.empty());
+        EXPECT_EQ(view.marks.back(), s.mark);
+    }
+    EXPECT_EQ(game.state().toggles.MagneticTag, 0);
+    EXPECT_EQ(game.state().toggles.DeflectionsTag, 1);
+}
 
-    // With permission, a blank target costs five in all.
-    options.setChecked(Opt::PermitTargets, true);
-    host.now = 5000;
-    fire(8, 8);
-    EXPECT_EQ(game.Score, -6);
-    EXPECT_EQ(game.Cells[8][8].Face, " ");
-    EXPECT_TRUE(game.Cells[8][8].Occupied);
-    EXPECT_EQ(game.Cells[8][8].Expiry, 7000u);
+TEST_F(ShotTest, ABlockShooterShowsAPlusWhileAimed) {
+    game.changeMode(Mode::Block);
+    relay();
+    target(10, 8, " ");
+    ASSERT_EQ(game.board().at(2, 8).Face, " ");
+    pointAt(2, 8);
+    EXPECT_EQ(game.board().at(2, 8).Face, "+");
+    pointAt(5, 5);
+    EXPECT_EQ(game.board().at(2, 8).Face, " ");
+}
 
-    // Not in math mode.
-    game.mode = Mode::Math;
-    fire(9, 9);
-    EXPECT_EQ(game.Score, -7);
-    EXPECT_TRUE(game.Cells[9][9].Face.empty());
+TEST_F(ShotTest, EveryClickCostsAPointWhateverFollows) {
+    struct Case {
+        Mode mode;
+        bool permitTargets;
+        int cost;
+        const char* face;
+    } cases[] = {
+        {Mode::Word, false, 1, ""}, {Mode::Word, true, 5, " "},  // a blank target costs four more
+        {Mode::Math, true, 1, ""},  {Mode::Card, true, 1, ""},  {Mode::Block, true, 1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        game.changeMode(c.mode);
+        relay();
+        options.setChecked(Opt::PermitTargets, c.permitTargets);
+        platform.now = 5000;
+        fire(8, 8);
+        EXPECT_EQ(game.score(), -c.cost);
+        const Cell& placed = game.board().at(8, 8);
+        EXPECT_EQ(placed.Face, c.face);
+        EXPECT_EQ(placed.Occupied, !placed.Face.empty());
+        if (placed.Occupied) {
+            EXPECT_EQ(placed.Expiry, 7000u);  // gone again two seconds later
+        }
+    }
+}
 
-    // Outside the grid nothing is charged.
-    game.MouseX = 2000;
-    game.xGameClick();
-    EXPECT_EQ(game.Score, -7);
-    // Nor while the play area is disabled.
-    game.xGameEnabled = false;
-    fire(9, 9);
-    EXPECT_EQ(game.Score, -7);
+TEST_F(ShotTest, NoClickCountsOutsideTheGridOrWhileThePlayAreaIsOff) {
+    game.pointerMoved(2000, 2000);
+    game.click();
+    EXPECT_EQ(game.score(), 0);
+    pointAt(8, 8);
+    game.quit();
+    game.click();
+    EXPECT_EQ(game.score(), 0);
+    target(10, 8, "A");
+    const size_t traces = frameView.traces.size();
+    pointAt(2, 8);
+    EXPECT_TRUE(selected().empty());
+    EXPECT_EQ(frameView.traces.size(), traces);
 }
 
 TEST_F(ShotTest, FiringLandsTheTileAndRefillsTheRing) {
     target(10, 8, "Z");
-    game.Cells[2][8].Face = "Q";
-    game.Cells[1][8].Face = "X";
+    cell(2, 8).Face = "Q";
+    cell(1, 8).Face = "X";
     fire(2, 8);
-    const tCell& land = game.Cells[9][8];
+    const Cell& land = game.board().at(9, 8);
     EXPECT_EQ(land.Face, "Q");
     EXPECT_EQ(land.Value, 8);
     EXPECT_TRUE(land.Occupied);
     EXPECT_EQ(land.Heading, East);
-    EXPECT_TRUE(game.BoardChanged);
     // The tile behind moved forward and a fresh one was dealt behind it.
-    EXPECT_EQ(game.Cells[2][8].Face, "X");
-    EXPECT_FALSE(game.Cells[1][8].Face.empty());
+    EXPECT_EQ(game.board().at(2, 8).Face, "X");
+    EXPECT_FALSE(game.board().at(1, 8).Face.empty());
     // The shooter is aimed afresh with its new tile.
-    EXPECT_EQ(game.HoverX, 2);
-    EXPECT_TRUE(game.Cells[2][8].Selected);
+    EXPECT_EQ(selected(), (std::vector<std::pair<int, int>>{{2, 8}}));
+    // A second click fires again without moving the mouse.
+    game.click();
+    EXPECT_EQ(game.board().at(8, 8).Face, "X");
+    EXPECT_EQ(game.score(), -2);
 }
 
 TEST_F(ShotTest, RefillMovesTheLineForEveryDepth) {
     for (int R = 1; R <= 3; R++) {
         SCOPED_TRACE(R);
         options.setValue(Opt::nRings, R);
-        game.ResetGrid();
-        game.BuildRings();
-        // Shooter on the bottom side, firing north: the line runs down.
+        relay();
+        ASSERT_EQ(game.board().Rings, R);
+        target(10, 8, "Z");
+        // The shooter on the bottom side fires north: its line runs down.
         const int y = 15 - R + 1;
         for (int k = 0; k < R; k++)
-            game.Cells[10][y + k].Face = std::string(1, char('A' + k));
+            cell(10, y + k).Face = std::string(1, static_cast<char>('A' + k));
+        pointAt(10, y);
         rng.script({0});  // "E" from the bag
-        game.RefillPerimeter(10, y);
+        game.click();
+        EXPECT_EQ(game.board().at(10, 9).Face, "A");
         for (int k = 0; k + 1 < R; k++)
-            EXPECT_EQ(game.Cells[10][y + k].Face, std::string(1, char('B' + k)));
-        EXPECT_EQ(game.Cells[10][15].Face, "E");
+            EXPECT_EQ(game.board().at(10, y + k).Face, std::string(1, static_cast<char>('B' + k)));
+        EXPECT_EQ(game.board().at(10, 15).Face, "E");
     }
 }
 
-TEST_F(ShotTest, CardRefillRebuildsAnEmptyDeck) {
-    game.mode = Mode::Card;
-    game.CardDeck.clear();
-    game.RefillPerimeter(2, 8);
-    EXPECT_EQ(game.CardDeck.size(), 51u);
-    EXPECT_GE(game.Cells[1][8].Value, 1);
+TEST_F(ShotTest, TheRefillIsATileOfTheMode) {
+    struct Case {
+        Mode mode;
+        std::function<void(const Cell&, const Options&)> isFresh;
+    } cases[] = {
+        {Mode::Word,
+         [](const Cell& c, const Options&) {
+             ASSERT_EQ(c.Face.size(), 1u);
+             EXPECT_NE(TileGenerators::LetterBag().find(c.Face[0]), std::string::npos);
+         }},
+        {Mode::Math,
+         [](const Cell& c, const Options& o) {
+             EXPECT_EQ(c.Value, std::stoi(c.Face));
+             EXPECT_GE(c.Value, 1);
+             EXPECT_LE(c.Value, o.value(Opt::MaxNumber));
+         }},
+        {Mode::Card,
+         [](const Cell& c, const Options&) {
+             ASSERT_EQ(c.Face.size(), 1u);
+             const int code = static_cast<unsigned char>(c.Face[0]);
+             EXPECT_GE(code, 1);
+             EXPECT_LE(code, 52);
+             EXPECT_EQ(c.Value, CardRank(code));
+         }},
+        {Mode::Block,
+         [](const Cell& c, const Options& o) {
+             std::vector<Colour> swatches;
+             for (Opt s : {Opt::BlockColor1, Opt::BlockColor2, Opt::BlockColor3})
+                 swatches.push_back(o.value(s));
+             EXPECT_NE(std::find(swatches.begin(), swatches.end(), c.TileColor), swatches.end());
+             EXPECT_EQ(c.BaseColor, c.TileColor);
+             EXPECT_GE(c.BlockColor, 1);
+             EXPECT_LE(c.BlockColor, 3);
+         }},
+    };
+    options.setValue(Opt::Colors, 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        game.changeMode(c.mode);
+        relay();
+        target(10, 8, "7");
+        Cell& outer = cell(1, 8);
+        outer.Face = std::string(1, '\x05');
+        outer.TileColor = 0x010203;
+        fire(2, 8);
+        ASSERT_TRUE(game.board().at(9, 8).Occupied);
+        EXPECT_EQ(game.board().at(2, 8).BaseColor, 0x010203);  // moved in from behind
+        c.isFresh(game.board().at(1, 8), options);
+    }
 }
 
 TEST_F(ShotTest, BombsBlastUnmatchedTilesAndChargeTheirValues) {
     word(10, 7, 0, 1, "QZK");  // (10,7) Q, (10,8) Z, (10,9) K
     target(9, 7, "X");
-    game.Cells[9][7].Matched = true;
-    game.Cells[2][8].Face = "@";
-    // The bomb lands at (9, 8) and hits (10, 8); then the nine half chances:
+    cell(9, 7).Matched = true;
+    cell(9, 7).GroupId = 3;
+    cell(2, 8).Face = "@";
+    // The bomb lands at (9, 8) and hits (10, 8); then the nine even chances:
     // landing cell, left, right (10,8 is gone), up (9,7 matched), down,
     // down-right, up-left, down-left, up-right (10,7).
     pointAt(2, 8);
     rng.script({0, 0, 0, 0, 0, 0, 0, 0, 1});
-    game.xGameClick();
-    EXPECT_TRUE(game.Cells[10][8].Face.empty());  // Z, 9 points
-    EXPECT_EQ(game.Cells[10][9].Face, "");        // K via down-right, 3 points
-    EXPECT_EQ(game.Cells[10][7].Face, "Q");       // its draw was 1
-    EXPECT_EQ(game.Cells[9][7].Face, "X");        // matched tiles stay
-    EXPECT_FALSE(game.Cells[9][8].Occupied);      // the bomb itself lands nowhere
-    EXPECT_EQ(game.Score, -1 - 9 - 3);
-    EXPECT_FALSE(game.BoardChanged);
+    game.click();
+    EXPECT_TRUE(game.board().at(10, 8).Face.empty());  // Z, 9 points
+    EXPECT_TRUE(game.board().at(10, 9).Face.empty());  // K via down-right, 3 points
+    EXPECT_EQ(game.board().at(10, 7).Face, "Q");       // its draw was 1
+    EXPECT_EQ(game.board().at(9, 7).Face, "X");        // matched tiles stay
+    EXPECT_FALSE(game.board().at(9, 8).Occupied);      // the bomb itself lands nowhere
+    EXPECT_EQ(game.score(), -1 - 9 - 3);
+    EXPECT_FALSE(game.board().at(1, 8).Face.empty());  // the ring is refilled
+}
+
+TEST_F(ShotTest, ABlastIsNoChangeForTheBoardPass) {
+    options.setChecked(Opt::AutoMatch, true);
+    word(5, 12, 1, 0, "CATS");  // laid by hand: only a board pass reads it
+    word(10, 8, 1, 0, "XX");    // the bomb takes the first, the next shot stops at the second
+    rng.script(std::vector<int>(9, 1));  // the blast spares every neighbour
+    shoot(2, 8, "@");
+    ASSERT_TRUE(game.board().at(10, 8).Face.empty());
+    game.idle();
+    EXPECT_EQ(matched(5, 12, 1, 0, 4), "....");
+    shoot(2, 8, "Q");
+    game.idle();
+    EXPECT_EQ(matched(5, 12, 1, 0, 4), "mmmm");
 }
 
 }  // namespace

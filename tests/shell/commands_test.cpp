@@ -1,56 +1,86 @@
-// Quit and next level.
+// The command table: lookups, keys, and the enabling of entries and menus
+// by the game's phase.
+#include "shell/Commands.h"
+
 #include <gtest/gtest.h>
 
-#include "support/FakeHost.h"
+#include <set>
+#include <string>
 
 namespace quellion::test {
 namespace {
 
-class CommandsTest : public ::testing::Test, public GameFixture {
-  protected:
-    void SetUp() override {
-        game.AppDir = QUELLION_DATA_DIR;
-        game.mode = Mode::Math;
-        options.setText(Opt::Format, "Center");
+TEST(CommandTable, EveryEntryIsFoundByItsIdAndSitsInAMenu) {
+    std::set<std::string> menus, names;
+    std::set<int> keys;
+    for (const MenuSpec& m : Menus())
+        menus.insert(m.name);
+    for (const CommandSpec& c : CommandTable()) {
+        EXPECT_EQ(&Command(c.id), &c) << c.name;
+        EXPECT_TRUE(menus.count(c.menu)) << c.name;
+        EXPECT_TRUE(names.insert(c.name).second) << c.name;
+        if (c.functionKey != 0) {
+            EXPECT_TRUE(keys.insert(c.functionKey).second) << c.name;
+        }
     }
-};
-
-TEST_F(CommandsTest, QuitEndsTheGameAndUnlocksTheModes) {
-    std::vector<std::string> records;
-    game.RecordGame = [&](const std::string& r) { records.push_back(r); };
-    options.setChecked(Opt::Timer, true);
-    game.New1Click();
-    game.UpdateCounter(12);
-    game.mQuitClick();
-    EXPECT_FALSE(game.xGameEnabled);
-    EXPECT_TRUE(game.ModeMenuEnabled);
-    EXPECT_TRUE(host.commands[Command::Mode]);
-    EXPECT_FALSE(host.commands[Command::Quit]);
-    EXPECT_EQ(host.timers.count(TimerId::Clock), 0u);
-    EXPECT_EQ(game.ClockText, "00:00");
-    EXPECT_EQ(game.Score, 0);
-    EXPECT_TRUE(options.boxEnabled("gSettings"));
-    EXPECT_TRUE(options.boxEnabled("gMatch"));
-    EXPECT_EQ(records, std::vector<std::string>{"Q"});
-    for (int x = 1; x <= game.MaxX; x++)
-        for (int y = 1; y <= game.MaxY; y++)
-            EXPECT_TRUE(game.Cells[x][y].Face.empty());
-    // The clock does nothing once the game is over; F2 starts a new one.
-    game.gTimerTimer();
-    EXPECT_EQ(game.ClockText, "00:00");
-    game.New1Click();
-    EXPECT_TRUE(game.xGameEnabled);
-    EXPECT_FALSE(game.ModeMenuEnabled);
+    // Block Release is chosen through the settings file only.
+    EXPECT_FALSE(Command(CommandId::ModeBlockRelease).visible);
+    EXPECT_TRUE(Command(CommandId::ModeBlock).visible);
+    EXPECT_EQ(Command(CommandId::NewGame).functionKey, 2);
+    EXPECT_EQ(Command(CommandId::Quit).functionKey, 12);
 }
 
-TEST_F(CommandsTest, NextLevelWrapsToTheFirstLayout) {
-    game.Level = 54;
-    game.NextLevel1Click();
-    EXPECT_EQ(options.text(Opt::Format), "Almost Full");
-    game.NextLevel1Click();
-    EXPECT_EQ(game.Level, 0);
-    EXPECT_EQ(options.text(Opt::Format), "Random");
-    EXPECT_TRUE(game.GameStarted);
+TEST(CommandTable, EntriesAreEnabledByPhase) {
+    struct Case {
+        CommandId id;
+        bool idle, busy, playing, closing;
+    } cases[] = {
+        {CommandId::NewGame, true, false, true, true},
+        {CommandId::Settings, true, false, true, true},
+        {CommandId::Quit, false, true, true, false},
+        {CommandId::NextLevel, true, true, true, true},
+        {CommandId::LoadGame, true, true, true, true},
+        {CommandId::Exit, true, true, true, true},
+    };
+    for (const auto& c : cases) {
+        const CommandSpec& entry = Command(c.id);
+        SCOPED_TRACE(entry.name);
+        for (bool everPlayed : {false, true}) {
+            EXPECT_EQ(CommandEnabled(entry, Phase::Idle, everPlayed), c.idle);
+            EXPECT_EQ(CommandEnabled(entry, Phase::Busy, everPlayed), c.busy);
+            EXPECT_EQ(CommandEnabled(entry, Phase::Playing, everPlayed), c.playing);
+            EXPECT_EQ(CommandEnabled(entry, Phase::Closing, everPlayed), c.closing);
+        }
+    }
+    // Save Game from the first game on, whatever the phase.
+    for (Phase p : {Phase::Idle, Phase::Busy, Phase::Playing}) {
+        EXPECT_FALSE(CommandEnabled(Command(CommandId::SaveGame), p, false));
+        EXPECT_TRUE(CommandEnabled(Command(CommandId::SaveGame), p, true));
+    }
+}
+
+TEST(CommandTable, OnlyTheModeMenuWaitsForNoGame) {
+    for (const MenuSpec& m : Menus()) {
+        SCOPED_TRACE(m.name);
+        const bool modeMenu = std::string(m.name) == "mMode";
+        EXPECT_TRUE(MenuEnabled(m, Phase::Idle));
+        for (Phase p : {Phase::Busy, Phase::Playing, Phase::Closing})
+            EXPECT_EQ(MenuEnabled(m, p), !modeMenu);
+    }
+}
+
+TEST(CommandTable, ModeEntriesMapToTheirModes) {
+    for (Mode m : {Mode::Word, Mode::Math, Mode::Card, Mode::Block, Mode::BlockRelease}) {
+        Mode back = Mode::Word;
+        const CommandId id = CommandOfMode(m);
+        ASSERT_TRUE(ModeOfCommand(id, back)) << Command(id).name;
+        EXPECT_EQ(back, m);
+        EXPECT_STREQ(Command(id).menu, "mMode");
+        EXPECT_TRUE(Command(id).checkable);
+    }
+    Mode untouched = Mode::Card;
+    EXPECT_FALSE(ModeOfCommand(CommandId::NewGame, untouched));
+    EXPECT_EQ(untouched, Mode::Card);
 }
 
 }  // namespace

@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "board/Random.h"
-#include "shell/Options.h"
-#include "shell/SettingsFile.h"
-#include "shell/ui/MainWindow.h"
+#include "base/Random.h"
+#include "options/Options.h"
+#include "options/SettingsFile.h"
+#include "ui/MainWindow.h"
 
 namespace quellion::test {
 
@@ -93,9 +93,9 @@ struct Session {
     explicit Session(const AppFolder& folder, uint64_t seed = 7)
         : settings(folder.path() + "QTX_QN.INI"), rng(seed) {
         App();
-        window = std::make_unique<TfrmMain>(folder.path(), settings, options, rng);
+        window = std::make_unique<ui::MainWindow>(folder.path(), settings, options, rng);
         window->show();
-        window->FormActivate();
+        window->applyStartupSettings();
     }
     ~Session() {
         if (window) window->close();
@@ -105,7 +105,7 @@ struct Session {
     SettingsFile settings;
     Options options;
     Random rng;
-    std::unique_ptr<TfrmMain> window;
+    std::unique_ptr<ui::MainWindow> window;
 };
 
 inline int CountColour(const QImage& image, const QRect& rect, const QColor& colour) {

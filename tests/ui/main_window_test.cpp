@@ -8,42 +8,55 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "presentation/ui/Canvas.h"
-#include "presentation/ui/PlayArea.h"
-#include "presentation/ui/StripWidgets.h"
+#include "engine/Aim.h"
+#include "ui/BoardCanvas.h"
+#include "ui/Canvas.h"
 #include "ui/GuiSupport.h"
+#include "ui/PlayArea.h"
+#include "ui/StripWidgets.h"
+#include "ui/WindowFrame.h"
 
 using namespace quellion;
 using namespace quellion::test;
 
 namespace {
 
-QRect CellBox(const Game& g, int x, int y) {
+QRect CellBox(const Board& g, int x, int y) {
     return QRect((x - 1) * g.TileW + 10, (y - 1) * g.TileH + 10, g.TileW, g.TileH);
 }
 // The face rectangle of a solid tile, inside its one-pixel gap.
-QRect SolidRect(const Game& g, int x, int y) {
+QRect SolidRect(const Board& g, int x, int y) {
     return CellBox(g, x, y).adjusted(2, 2, -1, -1);
 }
-QPoint CellCentre(const Game& g, int x, int y) {
+QPoint CellCentre(const Board& g, int x, int y) {
     return CellBox(g, x, y).center();
 }
 
 // Points at a cell. The pointer first visits the corner, since a move to
 // where it already is reaches no widget.
-void Aim(QWidget* area, const Game& g, int x, int y) {
+void PointAt(QWidget* area, const Board& g, int x, int y) {
     QTest::mouseMove(area, QPoint(1, 1));
     QTest::mouseMove(area, CellCentre(g, x, y));
 }
 
 // The first shooter of the innermost ring whose shot lands, and where.
-bool FindShot(const Game& g, int& sx, int& sy, int& lx, int& ly) {
+bool FindShot(const Game& game, int& sx, int& sy, int& lx, int& ly) {
+    const Board& g = game.board();
+    const Toggles& t = game.state().toggles;
     for (sy = 1; sy <= g.MaxY; sy++)
         for (sx = 1; sx <= g.MaxX; sx++)
             if (g.at(sx, sy).Shootable && !g.at(sx, sy).Face.empty() &&
-                g.ComputeShotPath(sx, sy, lx, ly))
+                ShotPath(g, sx, sy, t.MagneticTag == 1, t.DeflectionsTag == 1, lx, ly))
                 return true;
     return false;
+}
+
+// The highlighted shooter, 0 and 0 when none is.
+std::pair<int, int> Highlighted(const Board& g) {
+    for (int y = 1; y <= g.MaxY; y++)
+        for (int x = 1; x <= g.MaxX; x++)
+            if (g.at(x, y).Selected) return {x, y};
+    return {0, 0};
 }
 
 const QColor kSilver(192, 192, 192);
@@ -51,17 +64,20 @@ const QColor kCream(253, 255, 202);
 
 // Role colours no gradient or other role can produce, so a pixel tells
 // which role painted it.
-void UseTestStyle(Game& g) {
-    g.style.pTileColor = RGB(0, 0, 200);
-    g.style.sTileColor = RGB(200, 0, 200);
-    g.style.tTileColor = RGB(0, 150, 0);
-    g.style.mTileColor = RGB(220, 0, 0);
+void UseTestStyle(Session& s) {
+    s.settings.BeginBatch();
+    s.settings.WriteInteger("Style-Test", "pTileColor", RGB(0, 0, 200));
+    s.settings.WriteInteger("Style-Test", "sTileColor", RGB(200, 0, 200));
+    s.settings.WriteInteger("Style-Test", "tTileColor", RGB(0, 150, 0));
+    s.settings.WriteInteger("Style-Test", "mTileColor", RGB(220, 0, 0));
+    s.settings.EndBatch();
+    s.window->loadStyle("Test");
 }
 
 void StartGame(Session& s, Mode mode) {
-    s.window->modeAction(mode)->trigger();
-    ASSERT_TRUE(s.game().GameStarted);
-    ASSERT_EQ(s.game().mode, mode);
+    s.window->action(CommandOfMode(mode))->trigger();
+    ASSERT_EQ(s.game().phase(), Phase::Playing);
+    ASSERT_EQ(s.game().mode(), mode);
 }
 
 // ---------------------------------------------------------------------------
@@ -111,9 +127,9 @@ TEST(MainWindowStartUp, ModeComesFromTheSettingsAndNeedsWordListsForWords) {
         AppFolder folder(true, c.lists);
         folder.writeSettings(c.ini);
         Session s(folder);
-        EXPECT_EQ(s.game().mode, c.mode);
-        EXPECT_TRUE(s.window->modeAction(c.mode)->isChecked());
-        EXPECT_EQ(s.window->modeAction(Mode::Word)->isEnabled(), c.lists);
+        EXPECT_EQ(s.game().mode(), c.mode);
+        EXPECT_TRUE(s.window->action(CommandOfMode(c.mode))->isChecked());
+        EXPECT_EQ(s.window->action(CommandId::ModeWord)->isEnabled(), c.lists);
     }
 }
 
@@ -127,24 +143,24 @@ INSTANTIATE_TEST_SUITE_P(WordAndMath, MainWindowAiming, testing::Values(Mode::Wo
 TEST_P(MainWindowAiming, HighlightsTheShooterAndMarksWhereItLands) {
     AppFolder folder(true, true);
     Session s(folder);
-    Game& g = s.game();
+    Game& game = s.game();
+    const Board& g = game.board();
+    const TileStyle& style = game.style();
     s.options.setChecked(Opt::MarkTarget, true);
-    UseTestStyle(g);
+    UseTestStyle(s);
     StartGame(s, GetParam());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "busy cursor left set";
 
     int sx, sy, lx, ly;
-    ASSERT_TRUE(FindShot(g, sx, sy, lx, ly));
+    ASSERT_TRUE(FindShot(game, sx, sy, lx, ly));
     auto* area = s.window->playArea();
     const QImage& image = area->image();
     const int solid = SolidRect(g, sx, sy).width() * SolidRect(g, sx, sy).height();
 
-    Aim(area, g, sx, sy);
-    ASSERT_EQ(g.HoverX, sx);
-    ASSERT_EQ(g.HoverY, sy);
+    PointAt(area, g, sx, sy);
+    ASSERT_EQ(Highlighted(g), std::make_pair(sx, sy));
     // Most of the tile shows the selected colour; the face covers the rest.
-    EXPECT_GT(CountColour(image, SolidRect(g, sx, sy), ui::ToQColor(g.style.sTileColor)),
-              solid / 3);
+    EXPECT_GT(CountColour(image, SolidRect(g, sx, sy), ui::ToQColor(style.sTileColor)), solid / 3);
 
     // The dotted mark: silver on each side of its rectangle, never all along.
     const QRect box = CellBox(g, lx, ly);
@@ -163,16 +179,15 @@ TEST_P(MainWindowAiming, HighlightsTheShooterAndMarksWhereItLands) {
 
     // Leaving the shooter takes the highlight and the mark away.
     QTest::mouseMove(area, QPoint(2, 2));
-    EXPECT_EQ(g.HoverX, 0);
+    EXPECT_EQ(Highlighted(g).first, 0);
     EXPECT_EQ(CountColour(image, box, kSilver), 0);
-    EXPECT_GT(CountColour(image, SolidRect(g, sx, sy), ui::ToQColor(g.style.pTileColor)),
-              solid / 3);
+    EXPECT_GT(CountColour(image, SolidRect(g, sx, sy), ui::ToQColor(style.pTileColor)), solid / 3);
 
     // The shot: the landing cell shows a tile in its own colour with a face.
     const std::string face = g.at(sx, sy).Face;
-    Aim(area, g, sx, sy);
+    PointAt(area, g, sx, sy);
     QTest::mouseClick(area, Qt::LeftButton, {}, CellCentre(g, sx, sy));
-    const tCell& landed = g.at(lx, ly);
+    const Cell& landed = g.at(lx, ly);
     ASSERT_TRUE(landed.Occupied);
     EXPECT_EQ(landed.Face, face);
     EXPECT_GT(CountColour(image, SolidRect(g, lx, ly), ui::ToQColor(landed.TileColor)), solid / 3);
@@ -185,10 +200,11 @@ TEST_P(MainWindowAiming, HighlightsTheShooterAndMarksWhereItLands) {
 TEST(MainWindowPlay, BlockedShooterLeavesTheBackgroundUntilItClears) {
     AppFolder folder;
     Session s(folder);
-    Game& g = s.game();
+    Game& game = s.game();
+    Board& g = game.editBoard();
     StartGame(s, Mode::Math);
     int sx, sy, lx, ly;
-    ASSERT_TRUE(FindShot(g, sx, sy, lx, ly));
+    ASSERT_TRUE(FindShot(game, sx, sy, lx, ly));
     const QImage& image = s.window->playArea()->image();
     const QImage& background = s.window->playArea()->background();
     const QRect box = CellBox(g, sx, sy);
@@ -199,28 +215,28 @@ TEST(MainWindowPlay, BlockedShooterLeavesTheBackgroundUntilItClears) {
 
     // What the tick does when a shooter comes to touch a target.
     g.Cells[sx][sy].Blocked = true;
-    s.window->eraseCell(sx, sy);
-    s.window->drawTile(sx, sy);
+    s.window->canvas().eraseCell(sx, sy);
+    s.window->canvas().drawTile(sx, sy);
     EXPECT_TRUE(sameAsBackground());
-    s.window->drawField();
+    s.window->canvas().drawField();
     EXPECT_TRUE(sameAsBackground());
 
     g.Cells[sx][sy].Blocked = false;
-    s.window->drawTile(sx, sy);
+    s.window->canvas().drawTile(sx, sy);
     EXPECT_FALSE(sameAsBackground());
 }
 
 TEST(MainWindowTiles, CardsShowTheirSuitPictureOnWhiteOrCream) {
     AppFolder folder;
     Session s(folder);
-    Game& g = s.game();
+    const Board& g = s.game().board();
     StartGame(s, Mode::Card);
     const QImage& image = s.window->playArea()->image();
     int cards = 0;
     bool suitSeen[4] = {};
     for (int y = 1; y <= g.MaxY; y++)
         for (int x = 1; x <= g.MaxX; x++) {
-            const tCell& c = g.at(x, y);
+            const Cell& c = g.at(x, y);
             if (c.Face.empty() || c.Blocked) continue;
             const int suit = (static_cast<unsigned char>(c.Face[0]) % 52) / 13;
             const QPoint corner = CellBox(g, x, y).topLeft() + QPoint(1, 1);
@@ -239,14 +255,14 @@ TEST(MainWindowTiles, CardsShowTheirSuitPictureOnWhiteOrCream) {
 TEST(MainWindowTiles, TexturedBlocksCopyTheirBlockPicture) {
     AppFolder folder;
     Session s(folder);
-    Game& g = s.game();
+    const Board& g = s.game().board();
     s.options.setChecked(Opt::BlockImage, true);
     StartGame(s, Mode::Block);
     const QImage& image = s.window->playArea()->image();
     int blocks = 0;
     for (int y = 1; y <= g.MaxY; y++)
         for (int x = 1; x <= g.MaxX; x++) {
-            const tCell& c = g.at(x, y);
+            const Cell& c = g.at(x, y);
             if (c.Face.empty() || c.Blocked || !c.Textured) continue;
             SCOPED_TRACE(testing::Message() << "block at " << x << "," << y);
             ASSERT_TRUE(c.BlockColor >= 1 && c.BlockColor <= 9);
@@ -269,16 +285,15 @@ TEST(MainWindowTiles, BevelHighlightFollowsTheTileColour) {
     };
     AppFolder folder;
     Session s(folder);
-    Game& g = s.game();
-    g.mode = Mode::Word;
-    g.BlockKind = ' ';
+    s.game().selectMode(Mode::Word);
+    Board& g = s.game().editBoard();
     const QImage& image = s.window->playArea()->image();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.tile);
-        tCell& cell = g.Cells[3][3];
+        Cell& cell = g.Cells[3][3];
         cell.TileColor = c.tile;
         cell.Textured = false;
-        s.window->drawTile(3, 3);
+        s.window->canvas().drawTile(3, 3);
         const QPoint o = CellBox(g, 3, 3).topLeft();
         const int S = g.CellWH;
         EXPECT_EQ(image.pixelColor(o + QPoint(2, 8)), c.highlight);
@@ -295,7 +310,7 @@ TEST(MainWindowTiles, BevelHighlightFollowsTheTileColour) {
 TEST(MainWindowFrame, TogglesFlipAndShowTheirCaptionEvenWithoutPictures) {
     AppFolder folder(false);
     Session s(folder);
-    Game& g = s.game();
+    const Toggles& t = s.game().state().toggles;
     StartGame(s, Mode::Math);
     auto* magnetic = s.window->findChild<QLabel*>("Magnetic");
     ASSERT_NE(magnetic, nullptr);
@@ -312,15 +327,15 @@ TEST(MainWindowFrame, TogglesFlipAndShowTheirCaptionEvenWithoutPictures) {
             }
         return n;
     };
-    const int before = g.MagneticTag;
+    const int before = t.MagneticTag;
     QTest::mouseClick(magnetic, Qt::LeftButton);
-    EXPECT_EQ(g.MagneticTag, 1 - before);
+    EXPECT_EQ(t.MagneticTag, 1 - before);
     ASSERT_FALSE(magnetic->pixmap().isNull());
     // "ON" is written in red; "OFF" in grey.
-    EXPECT_EQ(reddish(picture()) > 0, g.MagneticTag == 1);
+    EXPECT_EQ(reddish(picture()) > 0, t.MagneticTag == 1);
     QTest::mouseClick(magnetic, Qt::LeftButton);
-    EXPECT_EQ(g.MagneticTag, before);
-    EXPECT_EQ(reddish(picture()) > 0, g.MagneticTag == 1);
+    EXPECT_EQ(t.MagneticTag, before);
+    EXPECT_EQ(reddish(picture()) > 0, t.MagneticTag == 1);
 }
 
 TEST(MainWindowFrame, EveryModePlaysWithoutAnyPictures) {
@@ -330,10 +345,10 @@ TEST(MainWindowFrame, EveryModePlaysWithoutAnyPictures) {
         Session s(folder);
         s.options.setChecked(Opt::BlockImage, true);
         StartGame(s, mode);
-        Game& g = s.game();
+        const Board& g = s.game().board();
         int sx, sy, lx, ly;
-        ASSERT_TRUE(FindShot(g, sx, sy, lx, ly));
-        Aim(s.window->playArea(), g, sx, sy);
+        ASSERT_TRUE(FindShot(s.game(), sx, sy, lx, ly));
+        PointAt(s.window->playArea(), g, sx, sy);
         QTest::mouseClick(s.window->playArea(), Qt::LeftButton, {}, CellCentre(g, sx, sy));
         EXPECT_TRUE(g.at(lx, ly).Occupied);
     }
@@ -343,10 +358,10 @@ TEST(MainWindowFrame, F2StartsAGameEvenWhileNewGameIsDisabled) {
     AppFolder folder;
     folder.writeSettings("[Options]\nModeMath=1\n");
     Session s(folder);
-    s.window->setCommandEnabled(Command::NewGame, false);
-    ASSERT_FALSE(s.game().GameStarted);
+    s.window->action(CommandId::NewGame)->setEnabled(false);
+    ASSERT_EQ(s.game().phase(), Phase::Idle);
     QTest::keyClick(s.window.get(), Qt::Key_F2);
-    EXPECT_TRUE(s.game().GameStarted);
+    EXPECT_EQ(s.game().phase(), Phase::Playing);
     // The trace label names every key by its virtual-key code.
     EXPECT_EQ(s.window->findChild<QLabel*>("tracer")->text(), "VK113");
 }
@@ -358,30 +373,31 @@ TEST(MainWindowFrame, FlashPanelAndHintBubbleShowAndHide) {
     auto* bubble = s.window->findChild<ui::HintBubble*>("iHint");
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(bubble, nullptr);
+    auto* frame = s.window->findChild<ui::WindowFrame*>();
+    ASSERT_NE(frame, nullptr);
 
-    s.window->showFlash("All full - Game Over !", false, static_cast<uint32_t>(RGB(0, 128, 0)));
+    frame->showFlash("All full - Game Over !", false, static_cast<uint32_t>(RGB(0, 128, 0)));
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->text(), "All full - Game Over !");
     EXPECT_EQ(panel->colour(), QColor(0, 128, 0));
-    s.window->hideFlash();
+    frame->hideFlash();
     EXPECT_FALSE(panel->isVisible());
 
-    s.window->showHintBubble(40, 50, "Bonus", "CAT", "matched");
+    frame->showHintBubble(40, 50, "Bonus", "CAT", "matched");
     EXPECT_TRUE(bubble->isVisible());
     EXPECT_EQ(bubble->pos(), QPoint(40, 50));
     EXPECT_EQ(bubble->lines()[1], "CAT");
-    s.window->hideHintBubble();
+    frame->hideHintBubble();
     EXPECT_FALSE(bubble->isVisible());
 }
 
 TEST(MainWindowShutdown, ClosingWritesLevelModeBannerAndSwitches) {
     AppFolder folder(true, true);
+    folder.writeSettings("[Options]\nLevel=5\n");
     {
         Session s(folder);
-        Game& g = s.game();
-        g.Level = 5;
-        g.MagneticClick();
-        s.window->modeAction(Mode::Card)->trigger();
+        s.game().toggleMagnetism();
+        s.window->action(CommandId::ModeCard)->trigger();
         s.window->close();
     }
     SettingsFile ini(folder.path() + "QTX_QN.INI");

@@ -1,0 +1,47 @@
+// Aiming: the shooter under the pointer, its highlight and landing mark, and
+// the path a fired tile takes under the magnetic and deflection rules.
+#pragma once
+
+#include "engine/PlayState.h"
+
+namespace quellion {
+
+// Where a tile fired from shooter (sx, sy) lands; false when it would find
+// no landing cell.
+bool ShotPath(const Board& board, int sx, int sy, bool magnetic, bool deflections, int& landX,
+              int& landY);
+
+class Aim {
+  public:
+    explicit Aim(Context& ctx) : ctx_(ctx) {}
+
+    // The pointer moved to pixel (px, py) of the play area.
+    void pointerMoved(int px, int py);
+    // The grid cell under the pointer's last position; false in the margin.
+    bool pointedCell(int& x, int& y) const;
+    // The landing cell of shooter (sx, sy) under the current switches.
+    bool landingOf(int sx, int sy, int& landX, int& landY) const;
+
+    // Takes the landing mark off its cell.
+    void eraseLandingMark();
+    // The highlighted shooter, if any, looks like the others again.
+    void release();
+    // The fired shooter now holds the tile dealt behind it: the highlight
+    // and the landing mark are worked out afresh for the pointer's cell, so
+    // the player can fire again without moving the mouse.
+    void reaim();
+    // A new or ended game: nothing is highlighted or marked.
+    void forgetMark() { markX_ = 0; }
+    void forgetHighlight() { hoverX_ = hoverY_ = 0; }
+
+    int highlightedX() const { return hoverX_; }
+    int highlightedY() const { return hoverY_; }
+
+  private:
+    Context& ctx_;
+    int pointerX_ = 0, pointerY_ = 0;
+    int hoverX_ = 0, hoverY_ = 0;
+    int markX_ = 0, markY_ = 0;
+};
+
+}  // namespace quellion

@@ -1,0 +1,125 @@
+// The game tick, the clock and the level's end.
+#include "engine/Tick.h"
+
+#include <cstdio>
+
+#include "engine/Evaluator.h"
+#include "engine/GameSetup.h"
+
+namespace quellion {
+
+// A time that reads negative as a signed value is due at once, which also
+// lets tiles through when the tick counter wraps.
+bool IsDue(const Cell& c, uint32_t now) {
+    return c.Matched && (c.Expiry < now || static_cast<int32_t>(c.Expiry) < 0);
+}
+
+void Tick::removeExpired() {
+    Board& b = ctx_.board;
+    const uint32_t now = ctx_.platform.tickCount();
+    for (int x = 1; x <= b.MaxX; x++)
+        for (int y = 1; y <= b.MaxY; y++)
+            if (IsDue(b.Cells[x][y], now)) {
+                b.ClearCell(x, y);
+                ctx_.boardView.eraseCell(x, y);
+                ctx_.state.BoardChanged = true;
+            }
+}
+
+bool Tick::boardCleared() {
+    if (ctx_.board.CountOccupied() > 0) return false;
+    ctx_.state.BoardChanged = false;
+    return true;
+}
+
+void Tick::updateBlocked() {
+    Board& b = ctx_.board;
+    const int R = b.Rings;
+    for (int x = 1; x <= b.MaxX; x++)
+        for (int y = 1; y <= b.MaxY; y++) {
+            if (x != R && y != R && x != b.MaxX - R + 1 && y != b.MaxY - R + 1) continue;
+            Cell& c = b.Cells[x][y];
+            const bool blocked = b.at(x - 1, y).Occupied || b.at(x + 1, y).Occupied ||
+                                 b.at(x, y - 1).Occupied || b.at(x, y + 1).Occupied;
+            if (blocked == c.Blocked) continue;
+            c.Blocked = blocked;
+            ctx_.boardView.eraseCell(x, y);
+            if (!blocked) ctx_.boardView.drawTile(x, y);
+        }
+}
+
+bool Tick::matchesDue() const {
+    const Board& b = ctx_.board;
+    const uint32_t now = ctx_.platform.tickCount();
+    for (int x = 1; x <= b.MaxX; x++)
+        for (int y = 1; y <= b.MaxY; y++)
+            if (IsDue(b.Cells[x][y], now)) return true;
+    return false;
+}
+
+void Tick::gameTick() {
+    PlayState& s = ctx_.state;
+    if (s.EvalSuspended) return;
+    // Matched tiles fall due a quarter second after the shot, usually after
+    // the tick that followed it; a due match counts as a change so that it
+    // is removed (and a cleared field advances) at the next tick.
+    const bool autoMatch = ctx_.options.checked(Opt::AutoMatch);
+    if (!s.BoardChanged && autoMatch && matchesDue()) s.BoardChanged = true;
+    if (!s.BoardChanged || s.phase == Phase::Closing) return;
+    s.BoardChanged = false;
+    for (auto& column : ctx_.board.Cells)
+        for (auto& c : column)
+            c.LockDX = c.LockDY = 99;
+    evaluator_.evaluateBoard();
+    if (ctx_.options.checked(Opt::AutoMatch)) {
+        removeExpired();
+        if (boardCleared()) {
+            ctx_.record("W");
+            advanceLevel();
+        }
+    }
+    updateBlocked();
+}
+
+void Tick::stepLevel() {
+    PlayState& s = ctx_.state;
+    s.Level++;
+    if (s.Level >= static_cast<int>(FormatNames().size()) || s.Level < 0) s.Level = 0;
+    ctx_.options.selectItem(Opt::Format, s.Level);
+}
+
+void Tick::advanceLevel() {
+    stepLevel();
+    ctx_.waits.flashMessage("Advance to next level");
+    setup_.startNewGame();
+}
+
+void Tick::showTimeLeft() {
+    const uint32_t left = ctx_.state.TimeLimitMs;
+    const uint32_t m = left / 60000u;
+    const uint32_t s = (left - m * 60000u) / 1000u;
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02u:%02u", static_cast<unsigned>(m), static_cast<unsigned>(s));
+    ctx_.frame.clockText = buf;
+    ctx_.frameView.frameChanged(FramePart::Clock);
+}
+
+void Tick::clockTick() {
+    PlayState& s = ctx_.state;
+    if (s.phase == Phase::Idle || s.phase == Phase::Closing) return;
+    // The clock stops at zero rather than wrapping round to 71582 minutes.
+    s.TimeLimitMs = s.TimeLimitMs > 500 ? s.TimeLimitMs - 500 : 0;
+    showTimeLeft();
+    ctx_.platform.processMessages();
+    // The clock reads "00:00" once less than a second is left: time is up.
+    if (s.TimeLimitMs < 1000) {
+        ctx_.platform.stopTimer(TimerId::Clock);
+        ctx_.waits.flashMessage("Time's up - Game is Over !");
+        ctx_.record("F");
+        setup_.startNewGame();
+    }
+    if (ctx_.options.checked(Opt::AutoMatch)) removeExpired();
+    gameTick();
+}
+
+}  // namespace quellion

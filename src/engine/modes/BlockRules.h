@@ -1,0 +1,44 @@
+// Block mode: coloured blocks forming one-colour lines or adjacent groups.
+// Block Release is the same rules with its release flag: fixed options, the
+// fixed "BP" layout and four release markers.
+#pragma once
+
+#include "engine/modes/ModeRules.h"
+
+namespace quellion {
+
+class BlockRules : public ModeRules {
+  public:
+    BlockRules(Context& ctx, bool release) : ModeRules(ctx), release_(release) {}
+
+    Mode mode() const override { return release_ ? Mode::BlockRelease : Mode::Block; }
+    void dealTarget(int x, int y) override;
+    void dealShooter(int x, int y) override;
+    bool plainTiles() const override { return false; }
+    void cellPitch(uint16_t cellWH, uint16_t& w, uint16_t& h) const override { w = h = cellWH; }
+    // An aimed block shows a cross.
+    void highlight(Cell& c) const override { c.Face = "+"; }
+    void unhighlight(Cell& c) const override { c.Face = " "; }
+    void land(const Cell& shooter, Cell& target) const override;
+    void dealRefill(int x, int y) override;
+    bool takesBlankTargets() const override { return false; }
+    // Adjacent blocks are not read as lines.
+    bool readsLines() const override;
+    bool endsLine(Colour startTile, int32_t startBlock, const Cell& c) const override;
+    char lineChar(const Cell& c) const override { return c.Face[0]; }
+    LineVerdict readStep(const LineRead&, Evaluator&) override { return LineVerdict::Continue; }
+    void lineEnded(const LineRead& line, Evaluator& ev) override;
+    // Matched blocks go at the next removal.
+    bool matchesWait() const override { return false; }
+    int points(const std::string& matchText) const override {
+        return 2 * static_cast<int>(matchText.size());
+    }
+    std::string summary(const std::string& matchText) const override { return matchText; }
+    bool hasBonusWord() const override { return false; }
+    void setup(GameSetup& setup) override;
+
+  private:
+    bool release_;
+};
+
+}  // namespace quellion

@@ -1,0 +1,45 @@
+// Card mode: playing cards forming rummy runs and sets, or runs whose card
+// values add up to a target.
+#pragma once
+
+#include "engine/modes/ModeRules.h"
+
+namespace quellion {
+
+class CardRules : public ModeRules {
+  public:
+    using ModeRules::ModeRules;
+
+    Mode mode() const override { return Mode::Card; }
+    void dealTarget(int x, int y) override;
+    void dealShooter(int x, int y) override;
+    bool plainTiles() const override { return true; }
+    // Cards stand upright: 24 x 27 pixels whatever the tile size.
+    void cellPitch(uint16_t, uint16_t& w, uint16_t& h) const override {
+        w = 24;
+        h = 27;
+    }
+    // A card keeps its look when aimed; only its font colour changes.
+    void highlight(Cell&) const override {}
+    void unhighlight(Cell&) const override {}
+    void land(const Cell& shooter, Cell& target) const override { target.Value = shooter.Value; }
+    void dealRefill(int x, int y) override;
+    bool takesBlankTargets() const override { return false; }
+    bool readsLines() const override { return true; }
+    bool endsLine(Colour, int32_t, const Cell&) const override { return false; }
+    // Card arithmetic reads values; rummy reads the card codes.
+    char lineChar(const Cell& c) const override;
+    LineVerdict readStep(const LineRead& line, Evaluator& ev) override;
+    void lineEnded(const LineRead&, Evaluator&) override {}
+    bool matchesWait() const override { return true; }
+    int points(const std::string& matchText) const override;
+    std::string summary(const std::string& matchText) const override;
+    bool hasBonusWord() const override { return false; }
+    void setup(GameSetup& setup) override;
+
+  private:
+    // A card from the deck with its value.
+    void dealCard(Cell& c);
+};
+
+}  // namespace quellion

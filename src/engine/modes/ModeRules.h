@@ -1,0 +1,84 @@
+// The rules of a mode: how its tiles are dealt, look when aimed and land,
+// how a line of them is read and scored, and its part of a new game. Every
+// rule is pure virtual, so a mode cannot leave one out.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "board/Board.h"
+#include "engine/PlayState.h"
+
+namespace quellion {
+
+class Evaluator;
+class GameSetup;
+
+// What a mode says of the line read so far.
+enum class LineVerdict : uint8_t { Continue, NoMatch, Matched };
+
+// A line being read from a start cell outward: its text so far (a face
+// character or a value byte a cell), the match group of each cell, the
+// start and the step, and the first cell past the line.
+struct LineRead {
+    std::string text;
+    int groups[12] = {};
+    int sx = 0, sy = 0, dx = 0, dy = 0;
+    int stopX = 0, stopY = 0;
+};
+
+class ModeRules : public TileDealer {
+  public:
+    explicit ModeRules(Context& ctx) : ctx_(ctx) {}
+
+    virtual Mode mode() const = 0;
+
+    // ---- tiles ----
+    // Plain tiles take their role's colour; blocks keep the colour dealt.
+    virtual bool plainTiles() const = 0;
+    // The cell pitch for a tile size: square, or 24 x 27 for cards.
+    virtual void cellPitch(uint16_t cellWH, uint16_t& w, uint16_t& h) const = 0;
+    // What a shooter shows while aimed, and again once released.
+    virtual void highlight(Cell& c) const = 0;
+    virtual void unhighlight(Cell& c) const = 0;
+    // The tile a fired shooter leaves in its landing cell.
+    virtual void land(const Cell& shooter, Cell& target) const = 0;
+    // A fresh tile for the outermost ring cell behind a fired shooter.
+    virtual void dealRefill(int x, int y) = 0;
+    // A click on an empty field cell may drop a blank target.
+    virtual bool takesBlankTargets() const = 0;
+
+    // ---- matching ----
+    // False when lines are not read at all (adjacent blocks).
+    virtual bool readsLines() const = 0;
+    // The line ends before cell c, which does not belong with the line's
+    // start (its tile colour and block colour given).
+    virtual bool endsLine(Colour startTile, int32_t startBlock, const Cell& c) const = 0;
+    // The character cell c adds to the line's text.
+    virtual char lineChar(const Cell& c) const = 0;
+    // Asked after each cell; a verdict other than Continue ends the reading.
+    virtual LineVerdict readStep(const LineRead& line, Evaluator& ev) = 0;
+    // The line ended without a verdict.
+    virtual void lineEnded(const LineRead& line, Evaluator& ev) = 0;
+    // A matched tile waits 250 ms before its removal (blocks go at once).
+    virtual bool matchesWait() const = 0;
+
+    // ---- scoring ----
+    virtual int points(const std::string& matchText) const = 0;
+    // The match as the banner sums it up.
+    virtual std::string summary(const std::string& matchText) const = 0;
+    virtual bool hasBonusWord() const = 0;
+
+    // ---- new game ----
+    // The mode's part of a new game: labels, caption, rule text, the board.
+    virtual void setup(GameSetup& setup) = 0;
+
+  protected:
+    Context& ctx_;
+};
+
+// The rules of a mode (Block Release is the block rules with the release flag).
+std::unique_ptr<ModeRules> MakeRules(Mode mode, Context& ctx);
+
+}  // namespace quellion

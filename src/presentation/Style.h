@@ -1,0 +1,30 @@
+// Tile styles: the colours and texture flags of a style read from its
+// "Style-<name>" section of the settings file, and the role colours applied
+// to the cells of the board.
+#pragma once
+
+#include <string>
+
+#include "base/GameTypes.h"
+#include "board/Board.h"
+#include "options/SettingsFile.h"
+
+namespace quellion {
+
+// The section of a style name ("Classic" when empty).
+std::string StyleSection(std::string name);
+
+// The style's colours and texture flags with the defaults a style has when
+// loaded for play; the defaults alone without a settings file.
+TileStyle ReadStyle(const SettingsFile* settings, const std::string& section);
+
+// Only the texture flags, which the style editor may have changed since;
+// without a settings file they stay as they are.
+void ReadTextureFlags(const SettingsFile* settings, const std::string& section, TileStyle& style);
+
+// The colours of a cell's role. Plain tiles (every mode but blocks) take the
+// role's tile colour; blocks keep the colour they were dealt.
+void ApplyTileRole(Board& board, int x, int y, const TileStyle& style, bool plainTiles);
+void ApplyTileRoles(Board& board, const TileStyle& style, bool plainTiles);
+
+}  // namespace quellion

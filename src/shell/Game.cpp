@@ -1,0 +1,256 @@
+// The coordinator: wiring of the engine units and the operations the window
+// and the tests drive.
+#include "shell/Game.h"
+
+#include "board/Layouts.h"
+#include "board/TileGenerators.h"
+#include "engine/Aim.h"
+#include "engine/Evaluator.h"
+#include "engine/GameSetup.h"
+#include "engine/Scoring.h"
+#include "engine/Shot.h"
+#include "engine/Switches.h"
+#include "engine/Tick.h"
+#include "engine/modes/ModeRules.h"
+#include "presentation/Banner.h"
+#include "presentation/Style.h"
+#include "presentation/Waits.h"
+
+namespace quellion {
+
+// The engine units, built once in an order where each finds the ones it uses.
+struct Game::Units {
+    Units(Game& g, Platform& platform, BoardView& boardView, FrameView& frameView, Random& rng,
+          Options& options)
+        : gen(rng, options),
+          banner(g.frame_, platform, frameView),
+          waits(platform, frameView, g.frame_),
+          ctx{g.board_,  g.style_,  options,  rng,    gen,   platform,
+              boardView, frameView, g.frame_, banner, waits, g.state_},
+          scoring(ctx),
+          aim(ctx),
+          evaluator(ctx, scoring),
+          switches(ctx),
+          setup(ctx, aim, scoring, switches),
+          tick(ctx, evaluator, setup),
+          shot(ctx, aim, evaluator, scoring, tick) {
+        setup.setClock(tick);
+    }
+
+    TileGenerators gen;
+    Banner banner;
+    Waits waits;
+    Context ctx;
+    std::unique_ptr<ModeRules> rules;
+    Scoring scoring;
+    Aim aim;
+    Evaluator evaluator;
+    Switches switches;
+    GameSetup setup;
+    Tick tick;
+    Shot shot;
+};
+
+Game::Game(Platform& platform, BoardView& boardView, FrameView& frameView, Random& rng,
+           Options& options)
+    : options_(options),
+      board_(style_),
+      units_(std::make_unique<Units>(*this, platform, boardView, frameView, rng, options)) {
+    selectMode(Mode::Word);
+}
+
+Game::~Game() = default;
+
+void Game::setDictionary(Dictionary* dictionary) {
+    units_->ctx.dictionary = dictionary;
+}
+
+void Game::setSettings(SettingsFile* settings) {
+    units_->ctx.settings = settings;
+}
+
+void Game::setAppDir(const std::string& appDir) {
+    units_->ctx.appDir = appDir;
+}
+
+void Game::onGameEnded(std::function<void(const std::string& result)> record) {
+    units_->ctx.recordGame = std::move(record);
+}
+
+void Game::setWordListChecks(std::vector<bool> checked) {
+    state_.WordListChecked = std::move(checked);
+}
+
+void Game::newGame() {
+    units_->setup.startNewGame();
+}
+
+void Game::nextLevel() {
+    units_->tick.stepLevel();
+    units_->setup.startNewGame();
+}
+
+void Game::quit() {
+    Context& c = units_->ctx;
+    frame_.playAreaEnabled = false;
+    state_.phase = Phase::Idle;
+    c.frameView.frameChanged(FramePart::Commands);
+    c.platform.stopTimer(TimerId::Clock);
+    frame_.clockText = "00:00";
+    c.frameView.frameChanged(FramePart::Clock);
+    units_->scoring.updateCounter(0);
+    board_.ResetGrid();
+    units_->aim.forgetHighlight();
+    units_->aim.forgetMark();
+    c.boardView.paintBackground(0);
+    c.boardView.drawField();
+    c.record("Q");
+}
+
+void Game::selectMode(Mode mode) {
+    Units& u = *units_;
+    u.rules = MakeRules(mode, u.ctx);
+    u.ctx.rules = u.rules.get();
+    state_.mode = mode;
+}
+
+void Game::changeMode(Mode mode) {
+    selectMode(mode);
+    newGame();
+}
+
+void Game::close() {
+    state_.phase = Phase::Closing;
+}
+
+void Game::toggleGravity() {
+    units_->switches.toggleGravity();
+}
+
+void Game::toggleMagnetism() {
+    units_->switches.toggleMagnetism();
+}
+
+void Game::toggleDeflections() {
+    units_->switches.toggleDeflections();
+}
+
+void Game::toggleBanner() {
+    units_->banner.toggle();
+}
+
+void Game::toggleAutoMatch() {
+    const bool on = !options_.checked(Opt::AutoMatch);
+    options_.setChecked(Opt::AutoMatch, on);
+    frame_.strip.autoColour = on ? kGreen : RGB(128, 128, 128);
+    units_->ctx.frameView.frameChanged(FramePart::Strip);
+}
+
+void Game::askBonusWord() {
+    units_->scoring.bonusClicked();
+}
+
+void Game::loadStyle(const std::string& name) {
+    state_.StyleSection = StyleSection(name);
+    style_ = ReadStyle(units_->ctx.settings, state_.StyleSection);
+}
+
+void Game::pointerMoved(int px, int py) {
+    // A disabled play area (messages, the hint bubble, a new game's set-up)
+    // sees no mouse at all, so nothing is aimed meanwhile.
+    if (!frame_.playAreaEnabled) return;
+    units_->aim.pointerMoved(px, py);
+}
+
+void Game::click() {
+    if (!frame_.playAreaEnabled) return;
+    int x, y;
+    if (!units_->aim.pointedCell(x, y)) return;
+    units_->shot.clickCell(x, y);
+}
+
+void Game::clockTick() {
+    units_->tick.clockTick();
+}
+
+void Game::bannerTick() {
+    units_->banner.tick();
+}
+
+void Game::idle() {
+    units_->tick.gameTick();
+}
+
+void Game::delay(uint32_t ms) {
+    units_->waits.delay(ms);
+}
+
+void Game::showNextBanner() {
+    units_->banner.showNext();
+}
+
+void Game::restore(const SavedState& s) {
+    Context& c = units_->ctx;
+    state_.MinAdvance = s.MinAdvance;
+    board_.CellWH = static_cast<uint16_t>(s.CellWH);
+    board_.MaxX = static_cast<uint16_t>(ClampColumns(s.MaxX));
+    board_.MaxY = static_cast<uint16_t>(ClampRows(s.MaxY));
+    board_.TileW = board_.TileH = board_.CellWH;
+    c.frameView.layoutWindow(board_.CellWH * board_.MaxX + 24, board_.CellWH * board_.MaxY + 104);
+    c.platform.processMessages();
+
+    state_.toggles.MusikTag = 0;
+    frame_.banner.checked = s.banner;
+    c.frameView.frameChanged(FramePart::Banner);
+    state_.Level = s.Level;
+    selectMode(s.mode);
+
+    // Each switch is set to the opposite of its stored state and toggled
+    // once, so it ends in that state with its picture drawn.
+    Toggles& t = state_.toggles;
+    t.GravityTag = s.gravity == 1 ? 0 : 1;
+    toggleGravity();
+    t.DeflectionsTag = s.deflections == 1 ? 0 : 1;
+    toggleDeflections();
+    t.MagneticTag = s.magnetic == 1 ? 0 : 1;
+    toggleMagnetism();
+
+    loadStyle(s.style);
+}
+
+SavedState Game::saved() const {
+    SavedState s;
+    s.MinAdvance = state_.MinAdvance;
+    s.CellWH = board_.CellWH;
+    s.MaxX = board_.MaxX;
+    s.MaxY = board_.MaxY;
+    s.banner = frame_.banner.checked;
+    s.Level = state_.Level;
+    s.mode = state_.mode;
+    s.gravity = state_.toggles.GravityTag;
+    s.deflections = state_.toggles.DeflectionsTag;
+    s.magnetic = state_.toggles.MagneticTag;
+    s.music = state_.toggles.MusikTag;
+    s.style = state_.StyleSection.substr(6);
+    return s;
+}
+
+void Game::layPattern(const std::string& name) {
+    Units& u = *units_;
+    Layouts layouts(board_, *u.rules, u.ctx.rng, u.ctx.appDir + "qn/A-Z");
+    layouts.LayOutNamed(name);
+}
+
+void Game::evaluateBoard() {
+    units_->evaluator.evaluateBoard();
+}
+
+void Game::layRings() {
+    Units& u = *units_;
+    board_.Rings = options_.value(Opt::nRings);
+    board_.ResetGrid();
+    board_.BuildRings(*u.rules);
+    ApplyTileRoles(board_, style_, u.rules->plainTiles());
+}
+
+}  // namespace quellion

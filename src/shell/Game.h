@@ -1,0 +1,109 @@
+// The coordinator of one game: it owns the board, the current mode's rules,
+// the engine units and the frame model, and offers what the window and the
+// tests drive. Its state is private; rules read numbers, never labels.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "base/BoardView.h"
+#include "base/FrameView.h"
+#include "base/GameTypes.h"
+#include "base/Platform.h"
+#include "base/Random.h"
+#include "board/Board.h"
+#include "dictionary/Dictionary.h"
+#include "engine/PlayState.h"
+#include "options/Options.h"
+#include "options/SettingsFile.h"
+#include "presentation/FrameModel.h"
+#include "shell/SavedState.h"
+
+namespace quellion {
+
+class Game {
+  public:
+    Game(Platform& platform, BoardView& boardView, FrameView& frameView, Random& rng,
+         Options& options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // ---- what the program hands in ----
+    void setDictionary(Dictionary* dictionary);
+    void setSettings(SettingsFile* settings);
+    void setAppDir(const std::string& appDir);  // with a trailing "/"
+    // Called with "W", "F" or "Q" when a game is won, runs out of time or is quit.
+    void onGameEnded(std::function<void(const std::string& result)> record);
+    // The word lists the player checked, by index.
+    void setWordListChecks(std::vector<bool> checked);
+
+    // ---- commands ----
+    void newGame();
+    void nextLevel();
+    void quit();
+    // Selects a mode and starts a new game in it.
+    void changeMode(Mode mode);
+    // Selects a mode without starting a game (start-up).
+    void selectMode(Mode mode);
+    // The main window is closing: no tick runs any more.
+    void close();
+    void toggleGravity();
+    void toggleMagnetism();
+    void toggleDeflections();
+    void toggleBanner();
+    // The Auto label: automatic removal of matches on or off.
+    void toggleAutoMatch();
+    // The Bonus label: another bonus word, for five points.
+    void askBonusWord();
+    // The tile style named (its section's colours and texture flags).
+    void loadStyle(const std::string& name);
+
+    // ---- input and time ----
+    void pointerMoved(int px, int py);
+    void click();
+    void clockTick();
+    void bannerTick();
+    void idle();
+    // Lets messages run for ms (start-up uses it).
+    void delay(uint32_t ms);
+    void showNextBanner();
+
+    // ---- start-up and shutdown ----
+    void restore(const SavedState& saved);
+    SavedState saved() const;
+
+    // ---- what is shown ----
+    const Board& board() const { return board_; }
+    const FrameModel& frame() const { return frame_; }
+    const TileStyle& style() const { return style_; }
+    const PlayState& state() const { return state_; }
+    Phase phase() const { return state_.phase; }
+    Mode mode() const { return state_.mode; }
+    int score() const { return state_.Score; }
+    const std::string& styleSection() const { return state_.StyleSection; }
+
+    // ---- laying a position by hand (tests, the headless player) ----
+    Board& editBoard() { return board_; }
+    // Empties the board, sized as it is, and deals its rings, role colours
+    // applied: a position to lay targets into.
+    void layRings();
+    // Lays the targets of a named pattern (a Format name or "BP") with the
+    // current mode's tiles.
+    void layPattern(const std::string& name);
+    // Reads every line of the board, as the game tick does after a change.
+    void evaluateBoard();
+
+  private:
+    struct Units;
+
+    Options& options_;
+    TileStyle style_;
+    Board board_;
+    FrameModel frame_;
+    PlayState state_;
+    std::unique_ptr<Units> units_;
+};
+
+}  // namespace quellion

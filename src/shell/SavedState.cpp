@@ -1,0 +1,61 @@
+// Reading and writing the state kept between runs.
+#include "shell/SavedState.h"
+
+#include <utility>
+
+#include "board/Board.h"
+#include "options/OptionsFile.h"
+
+namespace quellion {
+
+namespace {
+// The mode keys in the order the start-up reads them.
+constexpr std::pair<const char*, Mode> kModeKeys[] = {{"ModeWord", Mode::Word},
+                                                      {"ModeBlock", Mode::Block},
+                                                      {"ModeBlockPenetration", Mode::BlockRelease},
+                                                      {"ModeMath", Mode::Math},
+                                                      {"ModeCard", Mode::Card}};
+// The order they are written in.
+constexpr std::pair<const char*, Mode> kModeWriteOrder[] = {
+    {"ModeWord", Mode::Word},
+    {"ModeCard", Mode::Card},
+    {"ModeMath", Mode::Math},
+    {"ModeBlock", Mode::Block},
+    {"ModeBlockPenetration", Mode::BlockRelease}};
+}  // namespace
+
+SavedState ReadSavedState(const SettingsFile& ini) {
+    SavedState s;
+    s.MinAdvance = ini.ReadInteger("Options", "MinAdvance", 20);
+    s.CellWH = ini.ReadInteger("Options", "CellWH", 26);
+    s.MaxX = ClampColumns(ini.ReadInteger("Options", "MaxX", 20));
+    s.MaxY = ClampRows(ini.ReadInteger("Options", "MaxY", 16));
+    s.banner = ini.ReadBool("Options", "Banner", true);
+    s.Level = ini.ReadInteger("Options", "Level", 1);
+    s.fontName = ini.ReadString("Options", "FontName", "Arial");
+    for (const auto& [key, mode] : kModeKeys)
+        if (ini.ReadBool("Options", key, false)) s.mode = mode;
+    s.gravity = ini.ReadInteger("State", "Gravity", 0);
+    s.deflections = ini.ReadInteger("State", "Deflections", 0);
+    s.magnetic = ini.ReadInteger("State", "Magnetic", 0);
+    s.style = ini.ReadString("Options", "Style", "Classic");
+    return s;
+}
+
+void WriteSavedState(const SavedState& s, const Options& options, SettingsFile& ini) {
+    // Everything goes out as one file at the end, not once a key.
+    ini.BeginBatch();
+    ini.WriteInteger("Options", "MinAdvance", s.MinAdvance);
+    ini.WriteInteger("Options", "Music", s.music);
+    ini.WriteBool("Options", "Banner", s.banner);
+    ini.WriteInteger("Options", "Level", s.Level);
+    ini.WriteInteger("State", "Gravity", s.gravity);
+    ini.WriteInteger("State", "Deflections", s.deflections);
+    ini.WriteInteger("State", "Magnetic", s.magnetic);
+    for (const auto& [key, mode] : kModeWriteOrder)
+        ini.WriteBool("Options", key, s.mode == mode);
+    SaveOptions(options, ini);
+    ini.EndBatch();
+}
+
+}  // namespace quellion

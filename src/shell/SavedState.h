@@ -1,0 +1,35 @@
+// What the game keeps between runs beyond the option controls: read from
+// the settings file at start-up, written back at close.
+#pragma once
+
+#include <string>
+
+#include "base/GameTypes.h"
+#include "options/Options.h"
+#include "options/SettingsFile.h"
+
+namespace quellion {
+
+struct SavedState {
+    int MinAdvance = 20;
+    int CellWH = 26;
+    int MaxX = 20;
+    int MaxY = 16;
+    bool banner = true;
+    int Level = 1;
+    Mode mode = Mode::Word;
+    int gravity = 0, deflections = 0, magnetic = 0;  // the switches, 1 on
+    int music = 0;                                   // the music toggle's tag
+    std::string style = "Classic";
+    std::string fontName = "Arial";
+};
+
+// The stored state; every missing key gives its default. The last mode
+// whose key is set wins; with none set Word stays.
+SavedState ReadSavedState(const SettingsFile& settings);
+
+// Writes the state and every option control as one file. Throws
+// SettingsWriteError when the platform refuses the write.
+void WriteSavedState(const SavedState& state, const Options& options, SettingsFile& settings);
+
+}  // namespace quellion

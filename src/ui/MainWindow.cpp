@@ -1,0 +1,349 @@
+// The main game window: layout, menus from the command table, key preview,
+// and the start-up and shutdown steps that need the window.
+#include "ui/MainWindow.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QSplashScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "options/OptionsFile.h"
+#include "shell/SavedState.h"
+#include "ui/BoardCanvas.h"
+#include "ui/Canvas.h"
+#include "ui/PlayArea.h"
+#include "ui/QtPlatform.h"
+#include "ui/WindowFrame.h"
+
+namespace quellion::ui {
+
+namespace {
+
+// The window sizes the game asks for are outer sizes of a frame with 3-pixel
+// borders, a caption and a menu bar; under the grid they leave room for the
+// control strip and a status line. The client area is sized from them.
+constexpr int kFrameWidth = 6;
+constexpr int kNonPlayHeight = 67;  // borders 6, caption 22, menu 20, status line 19
+
+// The virtual-key code the trace label shows for a key.
+int VirtualKey(const QKeyEvent* k) {
+    const int key = k->key();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F24) return 112 + (key - Qt::Key_F1);
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key;
+    switch (key) {
+        case Qt::Key_Backspace:
+            return 8;
+        case Qt::Key_Tab:
+            return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return 13;
+        case Qt::Key_Shift:
+            return 16;
+        case Qt::Key_Control:
+            return 17;
+        case Qt::Key_Alt:
+            return 18;
+        case Qt::Key_Escape:
+            return 27;
+        case Qt::Key_Space:
+            return 32;
+        case Qt::Key_Left:
+            return 37;
+        case Qt::Key_Up:
+            return 38;
+        case Qt::Key_Right:
+            return 39;
+        case Qt::Key_Down:
+            return 40;
+        case Qt::Key_Delete:
+            return 46;
+        default:
+            return static_cast<int>(k->nativeVirtualKey());
+    }
+}
+
+}  // namespace
+
+MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& options, Random& rng,
+                       QWidget* parent)
+    : QMainWindow(parent),
+      appDir_(std::move(appDir)),
+      qnDir_(QString::fromStdString(appDir_) + "qn/"),
+      settings_(settings),
+      options_(options),
+      rng_(rng) {
+    setWindowTitle("Quellion");
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(ScreenFont("Tahoma", 8));
+
+    const QImage splash = LoadPicture(qnDir_, "Splash.bmp");
+    if (!splash.isNull()) {
+        splash_ = new QSplashScreen(QPixmap::fromImage(splash), Qt::WindowStaysOnTopHint);
+        splash_->show();
+    }
+
+    // The option controls come from the settings file before anything is shown.
+    LoadOptions(options_, settings_);
+
+    auto* client = new QWidget(this);
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    playArea_ = new PlayArea(client);
+    playArea_->setObjectName("xGame");
+    column->addWidget(playArea_);
+    frame_ = new WindowFrame(options_, playArea_, client, qnDir_);
+    column->addWidget(frame_->statusLine());
+    setCentralWidget(client);
+    // The window takes exactly the size of its contents and cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    platform_ = std::make_unique<QtPlatform>();
+    canvas_ = std::make_unique<BoardCanvas>(playArea_, rng_, options_, qnDir_);
+    game_ = std::make_unique<Game>(*platform_, *canvas_, *frame_, rng_, options_);
+    game_->setAppDir(appDir_);
+    game_->setSettings(&settings_);
+    canvas_->attach(*game_);
+    platform_->attach(*game_);
+
+    connect(playArea_, &PlayArea::mouseMoved, this,
+            [this](int x, int y) { game_->pointerMoved(x, y); });
+    connect(playArea_, &PlayArea::clicked, this, [this] { game_->click(); });
+    connect(frame_, &WindowFrame::captionChanged, this, &MainWindow::showCaption);
+    connect(frame_, &WindowFrame::commandsChanged, this, &MainWindow::showPhase);
+    connect(frame_, &WindowFrame::layoutRequested, this, &MainWindow::layOut);
+    connect(frame_, &WindowFrame::bannerChanged, this,
+            [this] { action(CommandId::Banner)->setChecked(game_->frame().banner.checked); });
+
+    buildMenus();
+    frame_->attach(*game_);
+    qApp->installEventFilter(this);
+
+    const Board& b = game_->board();
+    layOut(b.CellWH * b.MaxX + 24, b.CellWH * b.MaxY + 104);
+}
+
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    delete splash_;
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    for (const MenuSpec& m : Menus()) {
+        QMenu* menu = bar->addMenu(m.caption);
+        menu->setObjectName(m.name);
+        menus_[m.name] = menu;
+    }
+    auto* modes = new QActionGroup(this);
+    modes->setExclusive(true);
+    for (const CommandSpec& c : CommandTable()) {
+        QMenu* menu = menus_.at(c.menu);
+        if (c.separatorBefore) menu->addSeparator()->setVisible(c.visible);
+        QAction* a = menu->addAction(c.caption);
+        a->setObjectName(c.name);
+        a->setVisible(c.visible);
+        a->setCheckable(c.checkable);
+        if (c.functionKey > 0) a->setShortcut(QKeySequence(Qt::Key_F1 + (c.functionKey - 1)));
+        Mode mode;
+        if (ModeOfCommand(c.id, mode)) modes->addAction(a);
+        const CommandId id = c.id;
+        connect(a, &QAction::triggered, this, [this, id] { runCommand(id); });
+        actions_[c.id] = a;
+    }
+    action(CommandId::ModeWord)->setChecked(true);
+    action(CommandId::Banner)->setChecked(true);
+    action(CommandId::LoadGame)->setEnabled(false);
+    showPhase();
+}
+
+void MainWindow::runCommand(CommandId id) {
+    Mode mode;
+    if (ModeOfCommand(id, mode)) {
+        game_->changeMode(mode);
+        return;
+    }
+    switch (id) {
+        case CommandId::Exit:
+            close();
+            break;
+        case CommandId::NewGame:
+            game_->newGame();
+            break;
+        case CommandId::NextLevel:
+            game_->nextLevel();
+            break;
+        case CommandId::Quit:
+            game_->quit();
+            break;
+        case CommandId::Background:
+            canvas_->paintBackground(2);
+            canvas_->drawField();
+            break;
+        case CommandId::Banner:
+            game_->toggleBanner();
+            action(CommandId::Banner)->setChecked(game_->frame().banner.checked);
+            break;
+        default:
+            // Trace, Save Game, Load Game and Settings open nothing yet.
+            break;
+    }
+}
+
+// The enabling of every entry and menu follows the game's phase.
+void MainWindow::showPhase() {
+    const Phase phase = game_ ? game_->phase() : Phase::Idle;
+    const bool everPlayed = game_ && game_->state().everPlayed;
+    for (const CommandSpec& c : CommandTable()) {
+        if (c.enabling == Enabling::AtStartup) continue;
+        actions_.at(c.id)->setEnabled(CommandEnabled(c, phase, everPlayed));
+    }
+    for (const MenuSpec& m : Menus())
+        menus_.at(m.name)->menuAction()->setEnabled(MenuEnabled(m, phase));
+    if (game_) action(CommandOfMode(game_->mode()))->setChecked(true);
+}
+
+void MainWindow::showCaption() {
+    setWindowTitle(Latin1(game_->frame().caption));
+}
+
+void MainWindow::loadStyle(const std::string& name) {
+    canvas_->loadStyleTextures(name);
+    game_->loadStyle(name);
+}
+
+// ---------------------------------------------------------------------------
+// Start-up and shutdown
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (shown_) return;
+    shown_ = true;
+    // Loading the lists lets messages run, so it starts once the show is over.
+    QTimer::singleShot(0, this, [this] {
+        loadWordLists();
+        applyStartupSettings();
+    });
+}
+
+void MainWindow::loadWordLists() {
+    if (dictionary_) return;
+    dictionary_ = std::make_unique<Dictionary>();
+    dictionary_->Create(
+        appDir_ + "DICT/", Dictionary::kWordLists,
+        [this](const std::string& status) {
+            frame_->setStatusText(Latin1(status));
+            platform_->processMessages();
+        },
+        11);
+    game_->setDictionary(dictionary_.get());
+    game_->setWordListChecks(std::vector<bool>(static_cast<size_t>(dictionary_->Count()), false));
+}
+
+void MainWindow::applyStartupSettings() {
+    if (firstActivationDone_) return;
+    firstActivationDone_ = true;
+    loadWordLists();
+
+    const SavedState saved = ReadSavedState(settings_);
+    const bool trace = QFileInfo::exists(QString::fromStdString(appDir_) + "trace.qn");
+    action(CommandId::Trace)->setVisible(trace);
+    frame_->setTraceVisible(trace);
+    canvas_->painter().setFaceName(QString::fromStdString(saved.fontName));
+    game_->restore(saved);
+    canvas_->paintBackground(1);
+    platform_->processMessages();
+    canvas_->loadStyleTextures(saved.style);
+    showPhase();
+
+    if (y() < 0 || y() > 400) move(x(), 10);
+    if (x() < 0 || x() > 600) move(10, y());
+
+    action(CommandId::LoadGame)->setEnabled(QFileInfo::exists(qnDir_ + "saved.game"));
+    game_->delay(1);
+    canvas_->paintBackground(1);
+    if (splash_) {
+        splash_->finish(this);
+        splash_->deleteLater();
+        splash_ = nullptr;
+    }
+    game_->showNextBanner();
+
+    // Without word lists there is no word game.
+    const bool lists = dictionary_->Count() > 0;
+    action(CommandId::ModeWord)->setEnabled(lists);
+    if (!lists) game_->selectMode(Mode::Math);
+    showPhase();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    saveAndClose();
+    event->accept();
+}
+
+void MainWindow::saveAndClose() {
+    if (closing_) return;
+    closing_ = true;
+    hide();
+    platform_->shutDown();
+    game_->close();
+    try {
+        WriteSavedState(game_->saved(), options_, settings_);
+    } catch (const SettingsWriteError& e) {
+        QMessageBox::critical(nullptr, "Quellion", QString::fromLocal8Bit(e.what()));
+    }
+    frame_->setStatusText(QString());
+}
+
+// ---------------------------------------------------------------------------
+// Keys and layout
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->window() != this) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::KeyPress) frame_->setTraceText(QString("VK%1").arg(VirtualKey(key)));
+    // F2 starts a new game even while the New Game entry is disabled; the
+    // game ignores it while one is being built.
+    if (key->key() != Qt::Key_F2) return false;
+    event->accept();
+    if (type == QEvent::KeyPress) game_->newGame();
+    return true;
+}
+
+void MainWindow::layOut(int width, int height) {
+    const QSize area(std::max(1, width - kFrameWidth), std::max(1, height - kNonPlayHeight));
+    playArea_->setFixedSize(area);
+    playArea_->resizeImages(area);
+    centralWidget()->layout()->activate();
+    layout()->invalidate();
+    layout()->activate();
+
+    // Centre the outer frame in the available part of the screen.
+    if (QScreen* s = screen()) {
+        const QRect work = s->availableGeometry();
+        const QSize outer = isVisible() ? frameGeometry().size() : size();
+        move(work.left() + (work.width() - outer.width()) / 2,
+             work.top() + (work.height() - outer.height()) / 2);
+    }
+
+    frame_->placeStrip(width, area.height());
+}
+
+}  // namespace quellion::ui

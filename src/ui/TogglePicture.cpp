@@ -1,0 +1,74 @@
+// Toggle pictures: bitmap, caption and arrow.
+#include "ui/TogglePicture.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "ui/Canvas.h"
+#include "ui/Symbols.h"
+
+namespace quellion::ui {
+
+namespace {
+
+struct Look {
+    const char* file;
+    QString caption;
+    QPoint at;
+    QColor colour;
+};
+
+const QColor kGrey(128, 128, 128);
+
+Look LookOf(Toggle toggle, int state) {
+    switch (toggle) {
+        case Toggle::Deflections:
+            return state == 1 ? Look{"DeflectionsON.bmp", "ON", {24, 1}, QColor(128, 0, 128)}
+                              : Look{"DeflectionsOFF.bmp", "OFF", {22, 1}, kGrey};
+        case Toggle::Magnetic:
+            return state == 1 ? Look{"MagnetON.bmp", "ON", {22, 1}, QColor(255, 0, 0)}
+                              : Look{"MagnetOFF.bmp", "OFF", {20, 1}, kGrey};
+        case Toggle::Gravity:
+            return state == 1 ? Look{"GravityON.bmp", QString(), {25, 1}, QColor(0, 128, 0)}
+                              : Look{"GravityOFF.bmp", "OFF", {20, 1}, kGrey};
+        case Toggle::Musik:
+            return state >= 0
+                       ? Look{"MusicON.bmp", QString(QChar(65 + state)), {23, 1}, QColor(0, 0, 255)}
+                       : Look{"MusicOFF.bmp", "OFF", {18, 1}, kGrey};
+    }
+    return {};
+}
+
+}  // namespace
+
+QImage TogglePicture(const QString& qnFolder, Toggle toggle, int state, const QString& gravityDir) {
+    const Look look = LookOf(toggle, state);
+    QImage picture = LoadPicture(qnFolder, look.file);
+    if (picture.isNull()) {
+        picture = QImage(kToggleWidth, kToggleHeight, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+    }
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (toggle == Toggle::Gravity && state == 1) {
+        // The arrow stands where a 10-point glyph written at (25, 1) would.
+        const int size = PointsToPixels(10);
+        DrawArrow(p, QRectF(look.at.x(), look.at.y() + 1, size - 2, size - 1), gravityDir,
+                  look.colour, true);
+        return picture;
+    }
+    // Captions are Tahoma bold 8 points; a stand-in face that would run past
+    // the right edge is made smaller until the caption fits.
+    int pixels = PointsToPixels(8);
+    QFont font = ScreenFontPx("Tahoma", pixels, true);
+    while (pixels > 7 &&
+           look.at.x() + QFontMetrics(font).horizontalAdvance(look.caption) > picture.width()) {
+        font = ScreenFontPx("Tahoma", --pixels, true);
+    }
+    p.setFont(font);
+    p.setPen(look.colour);
+    p.drawText(QPoint(look.at.x(), look.at.y() + QFontMetrics(font).ascent()), look.caption);
+    return picture;
+}
+
+}  // namespace quellion::ui

@@ -1,0 +1,278 @@
+// The control strip, status line and message panels of the main window.
+#include "ui/WindowFrame.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+
+#include "ui/Canvas.h"
+#include "ui/PlayArea.h"
+#include "ui/StripWidgets.h"
+#include "ui/TogglePicture.h"
+
+namespace quellion::ui {
+
+namespace {
+
+void SetColours(QWidget* w, const QColor& text, const QColor* background = nullptr) {
+    QPalette pal = w->palette();
+    pal.setColor(QPalette::WindowText, text);
+    if (background) {
+        pal.setColor(QPalette::Window, *background);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(pal);
+}
+
+ClickLabel* MakeLabel(QWidget* parent, const char* name) {
+    auto* l = new ClickLabel(parent);
+    l->setObjectName(name);
+    l->setToolTipDuration(7000);
+    return l;
+}
+
+ClickLabel* MakeToggle(QWidget* parent, const char* name) {
+    ClickLabel* t = MakeLabel(parent, name);
+    t->setFixedSize(kToggleWidth, kToggleHeight);
+    t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return t;
+}
+
+}  // namespace
+
+WindowFrame::WindowFrame(const Options& options, PlayArea* playArea, QWidget* client,
+                         const QString& qnFolder)
+    : QObject(client),
+      options_(options),
+      qnFolder_(qnFolder),
+      status_(new QWidget(client)),
+      Gravity_(MakeToggle(playArea, "Gravity")),
+      Magnetic_(MakeToggle(playArea, "Magnetic")),
+      Deflections_(MakeToggle(playArea, "Deflections")),
+      Musik_(MakeToggle(playArea, "Musik")),
+      Styles_(MakeLabel(playArea, "Styles")),
+      Auto_(MakeLabel(playArea, "Auto")),
+      Bonus_(MakeLabel(playArea, "Bonus")),
+      iHint_(new HintBubble(playArea)),
+      pWrong_(new FlashPanel(client)),
+      Counter_(MakeLabel(status_, "Counter")),
+      Timer_(MakeLabel(status_, "Timer")),
+      lThinking_(new QLabel("Thinking", status_)),
+      gThinking_(new Gauge(status_)),
+      lb_(new QLabel(status_)),
+      tracer_(new QLabel(status_)) {
+    Styles_->setText("Style");
+    Styles_->setToolTip("Change block texture colors and style");
+    Styles_->adjustSize();
+    Auto_->setText("Auto");
+    Auto_->adjustSize();
+    SetColours(Auto_, ToQColor(FrameModel{}.strip.autoColour));
+
+    iHint_->setObjectName("iHint");
+    iHint_->setPicture(KeyedOut(LoadPicture(qnFolder_, "Hint.bmp"), qRgb(255, 0, 255)));
+    pWrong_->setObjectName("pWrong");
+
+    status_->setFixedHeight(kStatusHeight);
+    auto* row = new QHBoxLayout(status_);
+    row->setContentsMargins(1, 1, 1, 1);
+    row->setSpacing(4);
+    const QColor yellow(255, 255, 0), navy(0, 0, 128);
+    for (ClickLabel* l : {Counter_, Timer_}) {
+        l->setFont(ScreenFont("Courier New", 10, true));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFixedWidth(64);
+        SetColours(l, yellow, &navy);
+        row->addWidget(l);
+    }
+    Timer_->hide();
+    lThinking_->setObjectName("lThinking");
+    gThinking_->setObjectName("gThinking");
+    gThinking_->setFixedSize(80, 11);
+    lThinking_->hide();
+    gThinking_->hide();
+    row->addWidget(lThinking_);
+    row->addWidget(gThinking_);
+    lb_->setObjectName("lb");
+    // The banner scrolls long texts; it never widens the window.
+    lb_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    lb_->setTextFormat(Qt::PlainText);
+    row->addWidget(lb_, 1);
+    tracer_->setObjectName("tracer");
+    tracer_->hide();
+    row->addWidget(tracer_);
+}
+
+void WindowFrame::attach(Game& game) {
+    game_ = &game;
+    connect(Gravity_, &ClickLabel::clicked, this, [this] { game_->toggleGravity(); });
+    connect(Magnetic_, &ClickLabel::clicked, this, [this] { game_->toggleMagnetism(); });
+    connect(Deflections_, &ClickLabel::clicked, this, [this] { game_->toggleDeflections(); });
+    connect(Bonus_, &ClickLabel::clicked, this, [this] { game_->askBonusWord(); });
+    connect(Auto_, &ClickLabel::clicked, this, [this] { game_->toggleAutoMatch(); });
+    for (FramePart part : {FramePart::Score, FramePart::Clock, FramePart::Bonus, FramePart::Strip})
+        frameChanged(part);
+}
+
+void WindowFrame::frameChanged(FramePart part) {
+    if (!game_) return;
+    switch (part) {
+        case FramePart::Score:
+            showScore();
+            break;
+        case FramePart::Clock:
+            showClock();
+            break;
+        case FramePart::Bonus:
+            showBonus();
+            break;
+        case FramePart::Banner:
+            showBanner();
+            emit bannerChanged();
+            break;
+        case FramePart::Strip:
+            showStrip();
+            break;
+        case FramePart::Caption:
+            emit captionChanged();
+            break;
+        case FramePart::Commands:
+            emit commandsChanged();
+            break;
+    }
+}
+
+void WindowFrame::layoutWindow(int width, int height) {
+    emit layoutRequested(width, height);
+}
+
+void WindowFrame::placeStrip(int windowWidth, int playAreaHeight) {
+    const int w = windowWidth / 7;
+    const int top = playAreaHeight - 18;
+    Gravity_->move(2 * w, top);
+    Styles_->move(10, top);
+    Auto_->move(50, top);
+    Deflections_->move(3 * w, top);
+    Magnetic_->move(4 * w, top);
+    Bonus_->move(5 * w, top);
+    Musik_->move(6 * w, top);
+}
+
+void WindowFrame::showScore() {
+    const FrameModel& f = game_->frame();
+    Counter_->setText(QString::number(f.counter));
+    const QColor background = ToQColor(f.strip.counterColour);
+    SetColours(Counter_, QColor(255, 255, 0), &background);
+    Counter_->setToolTip(Latin1(f.strip.counterHint));
+}
+
+void WindowFrame::showClock() {
+    Timer_->setText(Latin1(game_->frame().clockText));
+}
+
+void WindowFrame::showBonus() {
+    const LabelState& b = game_->frame().bonus;
+    Bonus_->setFont(ScreenFont("Tahoma", 8, b.bold));
+    const QColor background = ToQColor(b.background);
+    SetColours(Bonus_, ToQColor(b.fontColour), &background);
+    Bonus_->setText(Latin1(b.caption));
+    Bonus_->setToolTip(Latin1(b.hint));
+    Bonus_->setEnabled(b.enabled);
+    Bonus_->adjustSize();
+    Bonus_->setVisible(b.visible && game_->frame().strip.togglesVisible);
+}
+
+void WindowFrame::showBanner() {
+    const BannerState& b = game_->frame().banner;
+    QFont font = lb_->font();
+    font.setBold(b.bold);
+    font.setItalic(b.italic);
+    lb_->setFont(font);
+    SetColours(lb_, ToQColor(b.colour));
+    lb_->setText(Latin1(b.caption));
+}
+
+void WindowFrame::showStrip() {
+    const StatusStrip& s = game_->frame().strip;
+    for (QWidget* w : {static_cast<QWidget*>(Gravity_), static_cast<QWidget*>(Magnetic_),
+                       static_cast<QWidget*>(Deflections_), static_cast<QWidget*>(Musik_),
+                       static_cast<QWidget*>(Auto_)})
+        w->setVisible(s.togglesVisible);
+    Styles_->setVisible(s.stylesVisible);
+    Bonus_->setVisible(game_->frame().bonus.visible && s.togglesVisible);
+    SetColours(Auto_, ToQColor(s.autoColour));
+    Counter_->setVisible(!s.clockVisible);
+    Timer_->setVisible(s.clockVisible);
+    Counter_->setToolTip(Latin1(s.counterHint));
+    redrawToggles();
+}
+
+void WindowFrame::redrawToggles() {
+    const QString direction = QString::fromStdString(options_.text(Opt::lGravity));
+    const Toggles& t = game_->state().toggles;
+    const std::array<std::pair<Toggle, int>, 4> states = {std::pair{Toggle::Gravity, t.GravityTag},
+                                                          {Toggle::Magnetic, t.MagneticTag},
+                                                          {Toggle::Deflections, t.DeflectionsTag},
+                                                          {Toggle::Musik, t.MusikTag}};
+    const std::array<ClickLabel*, 4> labels = {Gravity_, Magnetic_, Deflections_, Musik_};
+    for (size_t i = 0; i < 4; i++) {
+        auto [toggle, state] = states[i];
+        const QString dir = toggle == Toggle::Gravity ? direction : QString();
+        if (shown_[i].state == state && shown_[i].direction == dir) continue;
+        shown_[i] = {state, dir};
+        labels[i]->setPixmap(QPixmap::fromImage(TogglePicture(qnFolder_, toggle, state, dir)));
+    }
+}
+
+void WindowFrame::showThinking(bool visible, int maximum) {
+    gThinking_->setMaximum(maximum);
+    gThinking_->setValue(0);
+    lThinking_->setVisible(visible);
+    gThinking_->setVisible(visible);
+}
+
+void WindowFrame::advanceThinking(int position) {
+    gThinking_->setValue(position);
+}
+
+void WindowFrame::showFlash(const std::string& text, bool bold, uint32_t colour) {
+    pWrong_->setMessage(Latin1(text), bold, ToQColor(static_cast<Colour>(colour)));
+    const QWidget* client = pWrong_->parentWidget();
+    pWrong_->move((client->width() - pWrong_->width()) / 2,
+                  (client->height() - pWrong_->height()) / 2 - 30);
+    pWrong_->raise();
+    pWrong_->show();
+}
+
+void WindowFrame::hideFlash() {
+    pWrong_->hide();
+}
+
+void WindowFrame::showHintBubble(int left, int top, const std::string& l1, const std::string& l2,
+                                 const std::string& l3) {
+    iHint_->setLines(Latin1(l1), Latin1(l2), Latin1(l3));
+    iHint_->move(left, top);
+    iHint_->raise();
+    iHint_->show();
+}
+
+void WindowFrame::hideHintBubble() {
+    iHint_->hide();
+}
+
+void WindowFrame::setStatusText(const QString& text) {
+    lb_->setText(text);
+}
+
+void WindowFrame::setTrace(const std::string& text) {
+    tracer_->setText(Latin1(text));
+}
+
+void WindowFrame::setTraceText(const QString& text) {
+    tracer_->setText(text);
+}
+
+void WindowFrame::setTraceVisible(bool visible) {
+    tracer_->setVisible(visible);
+}
+
+}  // namespace quellion::ui

@@ -1,0 +1,124 @@
+// Tile styles read from the settings file, and the role colours of cells.
+#include "presentation/Style.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+
+namespace quellion::test {
+namespace {
+
+TEST(TileStyles, SectionNamesDefaultToClassic) {
+    EXPECT_EQ(StyleSection(""), "Style-Classic");
+    EXPECT_EQ(StyleSection("Night"), "Style-Night");
+}
+
+TEST(TileStyles, LoadTheirColoursWithPlayDefaults) {
+    TempDir dir;
+    dir.write("QTX_QN.INI",
+              "[Style-Night]\ntTileColor=0\nmTile=1\nsTileFontColor=0x0000FF\n[Style-Bare]\n");
+    SettingsFile settings(dir.dir() + "QTX_QN.INI");
+    const TileStyle plain;
+    const TileStyle night = ReadStyle(&settings, "Style-Night");
+    EXPECT_EQ(night.tTileColor, 0);
+    EXPECT_EQ(night.mTile, 1);
+    EXPECT_EQ(night.sTileFontColor, 0x0000FF);
+    EXPECT_EQ(night.pTileColor, plain.pTileColor);
+    EXPECT_EQ(night.tTile, 0);
+    // A section without keys, or no settings file: blue rings, green targets
+    // and selection, red matches, white faces, no textures.
+    for (const TileStyle& s :
+         {ReadStyle(&settings, "Style-Bare"), ReadStyle(&settings, "Style-Missing"),
+          ReadStyle(nullptr, "Style-Night")}) {
+        EXPECT_EQ(s.pTileColor, 0x00FF0000);
+        EXPECT_EQ(s.tTileColor, 0x00008000);
+        EXPECT_EQ(s.sTileColor, 0x00008000);
+        EXPECT_EQ(s.mTileColor, 0x000000FF);
+        for (Colour font : {s.pTileFontColor, s.tTileFontColor, s.mTileFontColor, s.sTileFontColor})
+            EXPECT_EQ(font, kWhite);
+        EXPECT_EQ(s.pTile + s.tTile + s.mTile + s.sTile, 0);
+    }
+}
+
+TEST(TileStyles, TextureFlagsAreReadAgainAlone) {
+    TempDir dir;
+    dir.write("QTX_QN.INI", "[Style-Night]\npTile=1\ntTileColor=0\n");
+    SettingsFile settings(dir.dir() + "QTX_QN.INI");
+    TileStyle style;
+    style.tTileColor = 0x111111;
+    style.mTile = 1;
+    ReadTextureFlags(&settings, "Style-Night", style);
+    EXPECT_EQ(style.pTile, 1);
+    EXPECT_EQ(style.mTile, 0);              // a missing flag is off
+    EXPECT_EQ(style.tTileColor, 0x111111);  // colours are left alone
+    // Without a settings file the flags stay.
+    ReadTextureFlags(nullptr, "Style-Night", style);
+    EXPECT_EQ(style.pTile, 1);
+}
+
+TEST(TileRoles, GiveColoursByRoleExceptToBlocks) {
+    TileStyle style;
+    style.pTileColor = 0x01;
+    style.tTileColor = 0x02;
+    style.mTileColor = 0x03;
+    style.sTileColor = 0x04;
+    style.pTileFontColor = 0x11;
+    style.tTileFontColor = 0x12;
+    style.mTileFontColor = 0x13;
+    style.sTileFontColor = 0x14;
+    constexpr Colour kDealt = 0x999;
+    struct Case {
+        const char* name;
+        bool perimeter, selected, matched;
+        int16_t textured;  // the role's texture flag
+        bool plainTiles;
+        Colour tile, font;
+        bool isTextured;
+    } cases[] = {
+        {"ring", true, false, false, 0, true, 0x01, 0x11, false},
+        {"aimed ring", true, true, false, 0, true, 0x01, 0x14, false},
+        {"textured ring", true, false, false, 1, true, kDealt, 0x11, true},
+        {"target", false, false, false, 0, true, 0x02, 0x12, false},
+        {"textured target", false, false, false, 1, true, kDealt, 0x12, true},
+        {"match", false, false, true, 0, true, 0x03, 0x13, false},
+        {"textured match", false, false, true, 1, true, kDealt, 0x13, true},
+        // Blocks keep the colour they were dealt; a matched block keeps its font.
+        {"block ring", true, false, false, 0, false, kDealt, 0x11, false},
+        {"block target", false, false, false, 0, false, kDealt, 0x12, false},
+        {"block match", false, false, true, 0, false, kDealt, 0x77, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Board board(style);
+        Cell& cell = board.Cells[5][5];
+        cell.Perimeter = c.perimeter;
+        cell.Selected = c.selected;
+        cell.Matched = c.matched;
+        cell.TileColor = kDealt;
+        cell.FontColor = 0x77;
+        TileStyle s = style;
+        s.pTile = c.perimeter ? c.textured : 0;
+        s.mTile = !c.perimeter && c.matched ? c.textured : 0;
+        s.tTile = !c.perimeter && !c.matched ? c.textured : 0;
+        ApplyTileRole(board, 5, 5, s, c.plainTiles);
+        EXPECT_EQ(cell.TileColor, c.tile);
+        EXPECT_EQ(cell.FontColor, c.font);
+        EXPECT_EQ(cell.Textured, c.isTextured);
+    }
+}
+
+TEST(TileRoles, ApplyToEveryCellOfTheGrid) {
+    TileStyle style;
+    Board board(style);
+    board.MaxX = 16;
+    board.MaxY = 10;
+    board.Cells[16][10].Matched = true;
+    board.Cells[17][10].Matched = true;  // beyond the grid
+    ApplyTileRoles(board, style, true);
+    EXPECT_EQ(board.at(1, 1).TileColor, style.tTileColor);
+    EXPECT_EQ(board.at(16, 10).TileColor, style.mTileColor);
+    EXPECT_EQ(board.at(17, 10).TileColor, 0);
+}
+
+}  // namespace
+}  // namespace quellion::test

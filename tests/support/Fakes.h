@@ -1,0 +1,103 @@
+// Fakes of the platform roles for headless tests: they record what the game
+// drew and showed, keep a fake clock, and run scripted "messages" inside
+// processMessages().
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/BoardView.h"
+#include "base/FrameView.h"
+#include "base/Platform.h"
+#include "shell/Game.h"
+
+namespace quellion::test {
+
+class FakePlatform : public Platform {
+  public:
+    uint32_t now = 1000;
+    // Milliseconds the clock advances at each processMessages() call.
+    uint32_t msPerMessage = 0;
+    std::vector<std::function<void()>> scripted;  // run once each, in order
+    int messagesProcessed = 0;
+    std::map<TimerId, int> timers;  // running timers and their intervals
+    bool idleInstalled = false;
+
+    uint32_t tickCount() override { return now; }
+    void processMessages() override {
+        messagesProcessed++;
+        now += msPerMessage;
+        if (!scripted.empty()) {
+            auto f = scripted.front();
+            scripted.erase(scripted.begin());
+            f();
+        }
+    }
+    void waitForMessages(uint32_t maxMs) override {
+        now += maxMs < 10 ? maxMs : 10;
+        processMessages();
+    }
+    void startTimer(TimerId t, int ms) override { timers[t] = ms; }
+    void stopTimer(TimerId t) override { timers.erase(t); }
+    void setIdleHandler(bool on) override { idleInstalled = on; }
+};
+
+class FakeBoardView : public BoardView {
+  public:
+    std::vector<std::pair<int, int>> drawn, erased, marks;
+    int fieldDraws = 0;
+    std::vector<int> backgrounds;
+    int busy = 0;
+
+    void drawTile(int x, int y) override { drawn.emplace_back(x, y); }
+    void eraseCell(int x, int y) override { erased.emplace_back(x, y); }
+    void drawField() override { fieldDraws++; }
+    void paintBackground(int mode) override { backgrounds.push_back(mode); }
+    void drawLandingMark(int x, int y) override { marks.emplace_back(x, y); }
+    void setBusyCursor(bool b) override { busy = b ? 1 : 0; }
+};
+
+class FakeFrameView : public FrameView {
+  public:
+    std::vector<FramePart> changes;
+    std::vector<std::string> traces, flashes;
+    std::vector<std::vector<std::string>> bubbles;
+    int width = 0, height = 0;
+    int thinkingShown = 0;
+
+    void frameChanged(FramePart part) override { changes.push_back(part); }
+    void showFlash(const std::string& text, bool, uint32_t) override {
+        if (flashes.empty() || flashes.back() != text) flashes.push_back(text);
+    }
+    void hideFlash() override {}
+    void showHintBubble(int, int, const std::string& a, const std::string& b,
+                        const std::string& c) override {
+        bubbles.push_back({a, b, c});
+    }
+    void hideHintBubble() override {}
+    void showThinking(bool visible, int) override {
+        if (visible) thinkingShown++;
+    }
+    void advanceThinking(int) override {}
+    void setTrace(const std::string& t) override { traces.push_back(t); }
+    void layoutWindow(int w, int h) override {
+        width = w;
+        height = h;
+    }
+};
+
+// A game with its fakes, generator and options, ready for a test.
+struct GameFixture {
+    FakePlatform platform;
+    FakeBoardView view;
+    FakeFrameView frameView;
+    Random rng{12345};
+    Options options;
+    Game game{platform, view, frameView, rng, options};
+};
+
+}  // namespace quellion::test
