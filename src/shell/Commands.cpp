@@ -108,8 +108,8 @@ const CommandSpec& Command(CommandId id) {
     return CommandTable().front();
 }
 
-bool CommandEnabled(const CommandSpec& spec, Phase phase, bool everPlayed) {
-    switch (spec.enabling) {
+bool CommandEnabled(const CommandSpec& command, Phase phase, bool everPlayed) {
+    switch (command.enabling) {
         case Enabling::Always:
         case Enabling::AtStartup:
             return true;
@@ -123,8 +123,8 @@ bool CommandEnabled(const CommandSpec& spec, Phase phase, bool everPlayed) {
     return true;
 }
 
-bool MenuEnabled(const MenuSpec& spec, Phase phase) {
-    return !spec.onlyWhileIdle || phase == Phase::Idle;
+bool MenuEnabled(const MenuSpec& menu, Phase phase) {
+    return !menu.onlyWhileIdle || phase == Phase::Idle;
 }
 
 namespace {

@@ -67,8 +67,8 @@ const std::vector<CommandSpec>& CommandTable();
 const CommandSpec& Command(CommandId id);
 
 // Whether an entry (or, with onlyWhileIdle, a menu) is enabled in a phase.
-bool CommandEnabled(const CommandSpec& spec, Phase phase, bool everPlayed);
-bool MenuEnabled(const MenuSpec& spec, Phase phase);
+bool CommandEnabled(const CommandSpec& command, Phase phase, bool everPlayed);
+bool MenuEnabled(const MenuSpec& menu, Phase phase);
 
 // The mode an entry of the Mode menu selects, and the entry of a mode.
 bool ModeOfCommand(CommandId id, Mode& mode);
