@@ -17,14 +17,23 @@ bool contains(const std::string& s, const char* part) {
 }
 }  // namespace
 
+void Layouts::placeTarget_(int x, int y) {
+    // Patterns are drawn for the default board; on a smaller board or with
+    // deeper rings a shape may reach a ring or leave the grid. Those cells
+    // keep what they hold, so every ring cell keeps its shooter and a match
+    // can never take one away.
+    if (!board_.InGrid(x, y) || board_.at(x, y).Perimeter) return;
+    dealer_.dealTarget(x, y);
+}
+
 void Layouts::placeCells_(int row, std::initializer_list<int> cols) {
     for (int c : cols)
-        dealer_.dealTarget(c, row);
+        placeTarget_(c, row);
 }
 
 void Layouts::placeRange_(int row, int from, int to) {
     for (int c = from; c <= to; c++)
-        dealer_.dealTarget(c, row);
+        placeTarget_(c, row);
 }
 
 void Layouts::scattered_(int count) {
@@ -45,7 +54,7 @@ void Layouts::scattered_(int count) {
         int x = 1 + rng_.random(board_.MaxX);
         int y = 1 + rng_.random(board_.MaxY);
         if (!eligible(x, y)) continue;
-        dealer_.dealTarget(x, y);
+        placeTarget_(x, y);
         laid++;
     }
 }
@@ -80,7 +89,7 @@ void Layouts::randomLine_() {
     // The line ends at a ring; on a board smaller than the patterns expect it
     // also ends where it would leave the grid.
     while (board_.InGrid(x, y)) {
-        dealer_.dealTarget(x, y);
+        placeTarget_(x, y);
         x += dx;
         y += dy;
         if (--length == 0 || board_.at(x, y).Perimeter) break;
@@ -111,7 +120,7 @@ void Layouts::letterGlyph_(char letter) {
     for (int r = 1; r <= 5; r++)
         for (int c = 1; c <= 6; c++)
             if ((*glyph)[static_cast<size_t>(r - 1)][static_cast<size_t>(c - 1)])
-                dealer_.dealTarget(c + 6, r + 5);
+                placeTarget_(c + 6, r + 5);
 }
 
 void Layouts::LayOutNamed(const std::string& name) {
@@ -142,7 +151,7 @@ void Layouts::LayOutNamed(const std::string& name) {
     } else if (name == "Cross") {
         placeRange_(8, 8, 12);
         for (int row = 6; row <= 10; row++)
-            dealer_.dealTarget(10, row);
+            placeTarget_(10, row);
     } else if (name == "Cells") {
         for (int row : {5, 7, 9, 11})
             placeRange_(row, 6, 14);
@@ -188,32 +197,32 @@ void Layouts::LayOutNamed(const std::string& name) {
         placeCells_(10, {8, 9, 11, 12});
     }
     if (contains(name, "Corners") && name != "Quad Corners") {
-        dealer_.dealTarget(R + 2, R + 2);
-        dealer_.dealTarget(X - R - 1, R + 2);
-        dealer_.dealTarget(R + 2, Y - R - 1);
-        dealer_.dealTarget(X - R - 1, Y - R - 1);
+        placeTarget_(R + 2, R + 2);
+        placeTarget_(X - R - 1, R + 2);
+        placeTarget_(R + 2, Y - R - 1);
+        placeTarget_(X - R - 1, Y - R - 1);
     }
     if (name == "Extended Corners") {
-        dealer_.dealTarget(R + 3, R + 3);
-        dealer_.dealTarget(X - R - 2, R + 3);
-        dealer_.dealTarget(R + 3, Y - R - 2);
-        dealer_.dealTarget(X - R - 2, Y - R - 2);
+        placeTarget_(R + 3, R + 3);
+        placeTarget_(X - R - 2, R + 3);
+        placeTarget_(R + 3, Y - R - 2);
+        placeTarget_(X - R - 2, Y - R - 2);
     }
     if (name == "Quad Corners") {
         for (int c : {R + 3, R + 4, X - R - 3, X - R - 2})
             for (int r : {R + 3, R + 4, Y - R - 3, Y - R - 2})
-                dealer_.dealTarget(c, r);
+                placeTarget_(c, r);
     } else if (name == "Almost Full") {
         for (int c = R + 2; c <= X - R - 1; c++)
             for (int r = R + 2; r <= Y - R - 1; r++)
-                dealer_.dealTarget(c, r);
+                placeTarget_(c, r);
     } else if (name == "BP") {
         for (int c = R + 3; c <= X - R - 2; c++)
             for (int r = R + 2; r <= Y - R; r++)
-                dealer_.dealTarget(c, r);
+                placeTarget_(c, r);
     } else if (name == "Pyramid" || name == "Pyramid Outline") {
         const bool solid = name == "Pyramid";
-        dealer_.dealTarget(10, 6);
+        placeTarget_(10, 6);
         for (int k = 1; k <= 6; k++) {
             if (solid)
                 placeRange_(6 + k, 10 - k, 10 + k);
@@ -253,6 +262,13 @@ void Layouts::LayOutNamed(const std::string& name) {
     } else if (name == "Random Line") {
         randomLine_();
     }
+}
+
+void Layouts::LayOut(const std::string& name) {
+    LayOutNamed(name);
+    // A shape that found no field cell on a small board would leave a level
+    // no shot can reach; it gets one target in the middle of the field.
+    if (board_.CountOccupied() == 0) placeTarget_((board_.MaxX + 1) / 2, (board_.MaxY + 1) / 2);
 }
 
 std::string Layouts::ChoosePattern(const std::string& format, bool blockRelease) {

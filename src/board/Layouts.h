@@ -31,10 +31,14 @@ class Layouts {
     // named patterns, a name that is no pattern played as "Random", and the
     // fixed "BP" shape of Block Release.
     std::string ChoosePattern(const std::string& format, bool blockRelease);
-    // Lays the targets of a named pattern (one of FormatNames() or "BP").
+    // Lays the targets of a named pattern (one of FormatNames() or "BP"),
+    // only ever into field cells, and at least one.
+    void LayOut(const std::string& name);
+    // The pattern's own targets, which may be none on a small board.
     void LayOutNamed(const std::string& name);
 
   private:
+    void placeTarget_(int x, int y);
     void placeCells_(int row, std::initializer_list<int> cols);
     void placeRange_(int row, int from, int to);
     void scattered_(int count);

@@ -64,7 +64,7 @@ void GameSetup::buildBoard(bool applyRoles) {
     PlayState& s = ctx_.state;
     s.LayoutName = layouts.ChoosePattern(ctx_.options.text(Opt::Format),
                                          ctx_.rules->mode() == Mode::BlockRelease);
-    layouts.LayOutNamed(s.LayoutName);
+    layouts.LayOut(s.LayoutName);
     // Five points a target, twenty at least, advance to the next level.
     s.MinAdvance = std::max(20, 5 * b.CountOccupied());
     s.CellCount = b.MaxX * b.MaxY;

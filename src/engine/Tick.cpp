@@ -3,15 +3,16 @@
 
 #include <cstdio>
 
+#include "base/Ticks.h"
 #include "engine/Evaluator.h"
 #include "engine/GameSetup.h"
 
 namespace quellion {
 
-// A time that reads negative as a signed value is due at once, which also
-// lets tiles through when the tick counter wraps.
+// A match without a removal time (blocks) is due at once; any other once the
+// counter has passed its removal time, compared across the counter's wrap.
 bool IsDue(const Cell& c, uint32_t now) {
-    return c.Matched && (c.Expiry < now || static_cast<int32_t>(c.Expiry) < 0);
+    return c.Matched && (c.Expiry == 0 || TickPassed(now, c.Expiry));
 }
 
 void Tick::removeExpired() {

@@ -11,7 +11,7 @@ namespace quellion {
 class Evaluator;
 class GameSetup;
 
-// A matched tile is due once its removal time has passed.
+// A matched tile is due for removal.
 bool IsDue(const Cell& c, uint32_t now);
 
 class Tick {

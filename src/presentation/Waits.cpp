@@ -3,15 +3,18 @@
 
 #include <algorithm>
 
+#include "base/Ticks.h"
+
 namespace quellion {
 
 void Waits::delay(uint32_t ms) {
     const uint32_t start = platform_.tickCount();
     for (;;) {
-        const uint32_t now = platform_.tickCount();
-        // A counter that wrapped round reads as elapsed.
-        if (now < start || now - start > ms) return;
-        platform_.waitForMessages(ms - (now - start) + 1);
+        // The difference is taken modulo 2^32, so a wait across the
+        // counter's wrap lasts as long as any other.
+        const uint32_t elapsed = TicksSince(platform_.tickCount(), start);
+        if (elapsed > ms) return;
+        platform_.waitForMessages(ms - elapsed + 1);
     }
 }
 

@@ -238,7 +238,7 @@ SavedState Game::saved() const {
 void Game::layPattern(const std::string& name) {
     Units& u = *units_;
     Layouts layouts(board_, *u.rules, u.ctx.rng, u.ctx.appDir + "qn/A-Z");
-    layouts.LayOutNamed(name);
+    layouts.LayOut(name);
 }
 
 void Game::evaluateBoard() {

@@ -1,6 +1,8 @@
 // Reading and writing the state kept between runs.
 #include "shell/SavedState.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "board/Board.h"
@@ -24,14 +26,27 @@ constexpr std::pair<const char*, Mode> kModeWriteOrder[] = {
     {"ModeBlockPenetration", Mode::BlockRelease}};
 }  // namespace
 
+int OfferedTileSize(int pixels) {
+    // The sizes of the options' four size panels; ties go to the smaller.
+    static constexpr int kSizes[] = {18, 22, 24, 26};
+    int best = kSizes[0];
+    for (int size : kSizes)
+        if (std::abs(static_cast<long>(size) - pixels) < std::abs(static_cast<long>(best) - pixels))
+            best = size;
+    return best;
+}
+
 SavedState ReadSavedState(const SettingsFile& ini) {
     SavedState s;
     s.MinAdvance = ini.ReadInteger("Options", "MinAdvance", 20);
-    s.CellWH = ini.ReadInteger("Options", "CellWH", 26);
+    s.CellWH = OfferedTileSize(ini.ReadInteger("Options", "CellWH", 26));
     s.MaxX = ClampColumns(ini.ReadInteger("Options", "MaxX", 20));
     s.MaxY = ClampRows(ini.ReadInteger("Options", "MaxY", 16));
     s.banner = ini.ReadBool("Options", "Banner", true);
-    s.Level = ini.ReadInteger("Options", "Level", 1);
+    // A level beyond the layout list (a hand-edited file) would make the
+    // next level's step overflow; it is kept within the list.
+    const int levels = static_cast<int>(FormatNames().size());
+    s.Level = std::clamp(ini.ReadInteger("Options", "Level", 1), 0, levels - 1);
     s.fontName = ini.ReadString("Options", "FontName", "Arial");
     for (const auto& [key, mode] : kModeKeys)
         if (ini.ReadBool("Options", key, false)) s.mode = mode;

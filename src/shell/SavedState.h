@@ -24,7 +24,12 @@ struct SavedState {
     std::string fontName = "Arial";
 };
 
-// The stored state; every missing key gives its default. The last mode
+// The tile size the options offer (18, 22, 24 or 26 pixels) nearest to a
+// stored one, so a hand-edited size never asks for a window of any size.
+int OfferedTileSize(int pixels);
+
+// The stored state; every missing key gives its default, and the level and
+// the tile size are kept to what the game offers. The last mode
 // whose key is set wins; with none set Word stays.
 SavedState ReadSavedState(const SettingsFile& settings);
 

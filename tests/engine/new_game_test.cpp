@@ -402,20 +402,24 @@ TEST_F(NewGameTest, EveryLayoutAndDepthStartsOnTheSmallestBoard) {
 // Fixed patterns and the random line still lay targets on ring cells and
 // past the grid's edge of a 16 x 10 board (Center with two rings puts one
 // on the ring at (10, 9)); enable once layouts keep to the field.
-TEST_F(NewGameTest, DISABLED_EveryLayoutKeepsToTheFieldOfTheSmallestBoard) {
-    dir.write("QTX_QN.INI", "[Options]\nMaxX=16\nMaxY=10\n");
-    SettingsFile settings(dir.dir() + "QTX_QN.INI");
-    game.setSettings(&settings);
-    for (const auto& name : FormatNames())
-        for (int R = 1; R <= 3; R++) {
-            SCOPED_TRACE(name + " rings " + std::to_string(R));
-            options.setValue(Opt::nRings, R);
-            options.setText(Opt::Format, name);
-            game.newGame();
-            EXPECT_GT(game.board().CountOccupied(), 0);
-            ASSERT_NO_FATAL_FAILURE(expectSoundBoard());
-        }
-    game.setSettings(nullptr);
+// Targets go only into field cells, so no match can ever take a shooter
+// from a ring, and every level has at least one target to shoot at.
+TEST_F(NewGameTest, EveryLayoutKeepsToTheFieldOfTheSmallestAndLargestBoards) {
+    for (const char* size : {"MaxX=16\nMaxY=10\n", "MaxX=26\nMaxY=26\n"}) {
+        dir.write("QTX_QN.INI", std::string("[Options]\n") + size);
+        SettingsFile settings(dir.dir() + "QTX_QN.INI");
+        game.setSettings(&settings);
+        for (const auto& name : FormatNames())
+            for (int R = 1; R <= 3; R++) {
+                SCOPED_TRACE(std::string(size) + name + " rings " + std::to_string(R));
+                options.setValue(Opt::nRings, R);
+                options.setText(Opt::Format, name);
+                game.newGame();
+                EXPECT_GT(game.board().CountOccupied(), 0);
+                ASSERT_NO_FATAL_FAILURE(expectSoundBoard());
+            }
+        game.setSettings(nullptr);
+    }
 }
 
 }  // namespace

@@ -20,10 +20,18 @@ TEST(DueMatches, AreMatchedTilesWhoseTimeHasPassed) {
         {true, 999, 1000, true},
         {true, 1000, 1000, false},
         {true, 1001, 1000, false},
-        {true, 0, 1000, true},            // matched without a removal time
-        {true, 0xFFFFFF00u, 1000, true},  // negative as a signed value
+        {true, 0, 1000, true},  // matched without a removal time
         {true, 0x7FFFFFFFu, 0x7FFFFFF0u, false},
         {false, 5, 1000, false},
+        // Across the point where the counter reads negative as a signed value
+        // (24.8 days of uptime) a tile still waits for its time.
+        {true, 0x80000010u, 0x80000000u, false},
+        {true, 0x80000010u, 0x7FFFFFF0u, false},
+        {true, 0x7FFFFFF0u, 0x80000005u, true},
+        // And across the counter's wrap to 0 (49.7 days).
+        {true, 0x00000005u, 0xFFFFFFF0u, false},
+        {true, 0xFFFFFF00u, 1000, true},
+        {true, 0xFFFFFFF0u, 0x00000010u, true},
     };
     for (const auto& c : cases) {
         Cell cell;

@@ -34,10 +34,15 @@ TEST_F(WaitsTest, DelayLetsMessagesRunUntilItsTimeHasPassed) {
     EXPECT_GT(platform.messagesProcessed, 0);
 }
 
-TEST_F(WaitsTest, DelayEndsWhenTheTickCounterWraps) {
-    platform.now = 0xFFFFFFF0u;
-    waits.delay(1000);
-    EXPECT_LT(platform.now, 0xFFFFFFF0u);
+TEST_F(WaitsTest, DelayLastsItsTimeAcrossBothWrapPoints) {
+    for (uint32_t start : {0x7FFFFFF0u, 0xFFFFFFF0u}) {
+        SCOPED_TRACE(start);
+        platform.now = start;
+        waits.delay(1000);
+        const uint32_t waited = platform.now - start;
+        EXPECT_GT(waited, 1000u);
+        EXPECT_LT(waited, 1020u);
+    }
 }
 
 TEST_F(WaitsTest, FlashBlinksSixTimesWithThePlayAreaDisabled) {

@@ -55,6 +55,35 @@ TEST(SavedStateFile, ReadsSizesWithinTheGridAndTheLastModeSet) {
     }
 }
 
+TEST(SavedStateFile, KeepsTheLevelAndTileSizeToWhatTheGameOffers) {
+    struct Case {
+        const char* keys;
+        int level, cellWH;
+    } cases[] = {
+        {"Level=7\nCellWH=22\n", 7, 22},   {"Level=2147483647\nCellWH=65535\n", 55, 26},
+        {"Level=-3\nCellWH=0\n", 0, 18},   {"Level=55\nCellWH=20\n", 55, 18},
+        {"Level=56\nCellWH=23\n", 55, 22}, {"CellWH=-2147483648\n", 1, 18},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        TempDir dir;
+        dir.write("QTX_QN.INI", std::string("[Options]\n") + c.keys);
+        const SavedState s = ReadSavedState(SettingsFile(dir.dir() + "QTX_QN.INI"));
+        EXPECT_EQ(s.Level, c.level);
+        EXPECT_EQ(s.CellWH, c.cellWH);
+    }
+}
+
+TEST(SavedStateGame, TheLastLevelStepsToTheFirstAfterAStoredHugeLevel) {
+    TempDir dir;
+    dir.write("QTX_QN.INI", "[Options]\nLevel=2147483647\n");
+    GameFixture f;
+    f.game.restore(ReadSavedState(SettingsFile(dir.dir() + "QTX_QN.INI")));
+    f.game.nextLevel();
+    EXPECT_EQ(f.game.state().Level, 0);
+    EXPECT_EQ(f.options.text(Opt::Format), "Random");
+}
+
 TEST(SavedStateFile, WritesTheStateAndEveryOptionControlAndReadsThemBack) {
     TempDir dir;
     const std::string path = dir.dir() + "QTX_QN.INI";
