@@ -162,7 +162,7 @@ TEST(SavedStateGame, WhatIsRestoredIsWhatIsSaved) {
     EXPECT_EQ(back.gravity, 1);
     EXPECT_EQ(back.deflections, 0);
     EXPECT_EQ(back.magnetic, 1);
-    EXPECT_EQ(back.music, 0);
+    EXPECT_EQ(back.music, -1);  // no music until the first click
     EXPECT_EQ(back.style, "Night");
 
     // The switches end as stored whichever way they stood before.
