@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -332,11 +333,14 @@ void OptionsDialog::buildPopup() {
         {"Del", QKeySequence(Qt::CTRL | Qt::Key_Delete)}};
     for (const auto& [caption, keys] : edits) {
         QAction* a = popup->addAction(caption);
+        // Shown beside the entry; the keys themselves are caught before the
+        // viewer's own copy sees them (eventFilter).
         a->setShortcut(keys);
         a->setShortcutContext(Qt::WidgetShortcut);
-        viewer_->addAction(a);
+        editKeys_.push_back(keys);
         connect(a, &QAction::triggered, this, &OptionsDialog::collapseSelection);
     }
+    viewer_->installEventFilter(this);
     viewer_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(viewer_, &QWidget::customContextMenuRequested, this,
             [this, popup](const QPoint& at) { popup->popup(viewer_->mapToGlobal(at)); });
@@ -526,6 +530,8 @@ void OptionsDialog::viewWords() {
     // The lists begin with a line break; the viewer starts at the first word.
     while (text.startsWith('\n'))
         text.remove(0, 1);
+    while (text.endsWith('\n'))
+        text.chop(1);
     viewer_->setPlainText(text);
     int words = 0;
     for (const QString& line : text.split('\n'))
@@ -533,6 +539,21 @@ void OptionsDialog::viewWords() {
     QApplication::restoreOverrideCursor();
     lStatus_->setText(QString("%1 words.").arg(words));
     tabs_->setCurrentIndex(1);
+}
+
+bool OptionsDialog::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (watched != viewer_ || (type != QEvent::KeyPress && type != QEvent::ShortcutOverride))
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const QKeySequence pressed(key->keyCombination());
+    for (const QKeySequence& keys : editKeys_)
+        if (keys == pressed) {
+            event->accept();
+            if (type == QEvent::KeyPress) collapseSelection();
+            return true;
+        }
+    return QDialog::eventFilter(watched, event);
 }
 
 void OptionsDialog::collapseSelection() {

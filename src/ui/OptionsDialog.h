@@ -5,10 +5,12 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeySequence>
 #include <QString>
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "options/Options.h"
 
@@ -64,6 +66,7 @@ class OptionsDialog : public QDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void buildTabs();
@@ -105,6 +108,8 @@ class OptionsDialog : public QDialog {
     // The last pointer position over the gravity picture, in its pixels.
     int spotX_ = 0, spotY_ = 0;
     bool refreshing_ = false;
+    // The viewer's copy, cut and delete keys, which only collapse its selection.
+    std::vector<QKeySequence> editKeys_;
 };
 
 }  // namespace quellion::ui
