@@ -239,7 +239,7 @@ void MainWindow::runCommand(CommandId id) {
             downloadExtras();
             break;
         case CommandId::About:
-            about_->exec();
+            runModal(*about_);
             break;
         case CommandId::Statistics:
         case CommandId::ChangeTiles:
@@ -265,7 +265,15 @@ void MainWindow::runCommand(CommandId id) {
 
 void MainWindow::showSettings() {
     optionsDialog_->setQuitNotice(action(CommandId::Quit)->isEnabled());
-    if (optionsDialog_->exec() == OptionsDialog::kNewGame) game_->newGame();
+    if (runModal(*optionsDialog_) == OptionsDialog::kNewGame) game_->newGame();
+}
+
+// The keys belong to the game window again once a dialog is gone, also on a
+// desktop that does not hand the focus back by itself.
+int MainWindow::runModal(QDialog& dialog) {
+    const int result = dialog.exec();
+    activateWindow();
+    return result;
 }
 
 void MainWindow::openAddress(const QString& address) {
@@ -279,12 +287,12 @@ void MainWindow::askForNews() {
     if (answer == QMessageBox::No) return;
     news_->showPage(qnDir_ + kNewsPage);
     platform_->processMessages();
-    news_->exec();
+    runModal(*news_);
 }
 
 void MainWindow::downloadExtras() {
     news_->showPage(qnDir_ + kWordListStatusPage);
-    news_->exec();
+    runModal(*news_);
     // The companion program fetches the lists; the game waits for it while
     // still painting and answering, then reads the word-list folder again.
     const QString program = QString::fromStdString(appDir_) + kDownloadProgram;
@@ -433,16 +441,22 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (type == QEvent::KeyPress) frame_->setTraceText(QString("VK%1").arg(VirtualKey(key)));
     // F2 starts a new game even while the New Game entry is disabled; the
-    // game ignores it while one is being built. F7 opens the options when
-    // Settings is enabled.
+    // game ignores it while one is being built.
     if (key->key() == Qt::Key_F2) {
         event->accept();
         if (type == QEvent::KeyPress) game_->newGame();
         return true;
     }
-    if (key->key() == Qt::Key_F7 && action(CommandId::Settings)->isEnabled()) {
+    // The other function keys of the command table run their entry when it
+    // is shown and enabled, whichever widget of the window has the focus.
+    if (key->key() < Qt::Key_F1 || key->key() > Qt::Key_F12) return false;
+    const int number = key->key() - Qt::Key_F1 + 1;
+    for (const CommandSpec& c : CommandTable()) {
+        if (c.functionKey != number) continue;
+        QAction* a = action(c.id);
+        if (!a->isEnabled() || !a->isVisible()) return false;
         event->accept();
-        if (type == QEvent::KeyPress) showSettings();
+        if (type == QEvent::KeyPress) runCommand(c.id);
         return true;
     }
     return false;

@@ -14,6 +14,7 @@
 #include "shell/Game.h"
 
 class QAction;
+class QDialog;
 class QMenu;
 class QSplashScreen;
 
@@ -67,6 +68,7 @@ class MainWindow : public QMainWindow {
     void layOut(int width, int height);
     void saveAndClose();
     void showSettings();
+    int runModal(QDialog& dialog);
     void reloadWordLists();
     void enableWordMode();
     void askForNews();
