@@ -38,6 +38,9 @@ namespace {
 constexpr int kGreen = 0x00008000;
 constexpr int kSizeOff = 0x0082AAFF;
 
+// How long a hint stays up.
+constexpr int kHintMs = 7000;
+
 const char* const kTabs[] = {"Settings", "Words", "Math", "Cards", "Blocks"};
 
 // The captions of the group boxes the table names.
@@ -134,6 +137,7 @@ void OptionsDialog::buildTabs() {
             row->addWidget(new QLabel(e.caption, this));
             gImage_ = new GravityPicture(this);
             gImage_->setToolTip("Click to move centre of gravity hot spot");
+            gImage_->setToolTipDuration(kHintMs);
             row->addWidget(gImage_);
             row->addStretch();
             connect(gImage_, &GravityPicture::pointerMoved, this, [this](int x, int y) {
@@ -167,7 +171,10 @@ QLayout* OptionsDialog::containerFor(const OptionSpec& e) {
 void OptionsDialog::addControl(const OptionSpec& e, QLayout* into) {
     QWidget* w = makeControl(e);
     w->setObjectName(e.name);
-    if (*e.hint) w->setToolTip(e.hint);
+    if (*e.hint) {
+        w->setToolTip(e.hint);
+        w->setToolTipDuration(kHintMs);
+    }
     controls_[e.id] = w;
     const bool boxCaption = *e.box && std::string(BoxCaptions().at(e.box)) == e.caption;
     switch (e.kind) {
