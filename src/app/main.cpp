@@ -8,6 +8,7 @@
 #include "options/Options.h"
 #include "options/SettingsFile.h"
 #include "ui/MainWindow.h"
+#include "ui/UserFolder.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
     std::string appDir = QCoreApplication::applicationDirPath().toStdString();
     if (appDir.empty() || appDir.back() != '/') appDir += '/';
 
-    quellion::SettingsFile settings(appDir + "QTX_QN.INI");
+    // An installed copy lives in a read-only folder: the player's settings
+    // then go to a folder of their own.
+    quellion::SettingsFile settings(quellion::ui::WritableFolder(appDir) + "QTX_QN.INI");
     quellion::Options options;
     quellion::Random rng(
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));

@@ -111,6 +111,7 @@ struct OptionSpec {
     const char* key = "";  // settings key for colour panels (their own keys), else the name
     const char* tab = "";  // "Settings", "Words", "Math", "Cards", "Blocks"
     const char* box = "";  // the group box the control sits in ("gSettings", "gMatch", ...) or ""
+    bool visible = true;   // hidden controls are kept and stored but never shown
 };
 
 // The 56 layout names of the Format box, in level order.

@@ -5,10 +5,23 @@ namespace quellion {
 
 namespace {
 const char* const kSection = "Options";
+
+// No stored value can hold this byte, so reading it back means the key is absent.
+bool HasKey(const SettingsFile& settings, const char* key) {
+    static const std::string kAbsent(1, '\x01');
+    return settings.ReadString(kSection, key, kAbsent) != kAbsent;
 }
+}  // namespace
 
 void LoadOptions(Options& options, const SettingsFile& settings) {
     for (const OptionSpec& e : Options::table()) {
+        // A key the file lacks keeps the control's built-in value: a player's
+        // file from before a control existed must not switch off every
+        // matching direction or shrink every spin edit to 4. A key that is
+        // there but holds no number still reads by the rule of its kind.
+        if (e.kind != OptionKind::Colour && e.kind != OptionKind::Slider &&
+            !HasKey(settings, e.name))
+            continue;
         switch (e.kind) {
             case OptionKind::Check:
                 options.setChecked(e.id, settings.ReadBool(kSection, e.name, false));
@@ -58,6 +71,25 @@ void SaveOptions(const Options& options, SettingsFile& settings) {
         }
     }
     settings.EndBatch();
+}
+
+namespace {
+void SaveColourPanels(const Options& options, SettingsFile& settings, Opt first, Opt last) {
+    settings.BeginBatch();
+    for (int i = static_cast<int>(first); i <= static_cast<int>(last); i++) {
+        const OptionSpec& e = Options::entry(static_cast<Opt>(i));
+        settings.WriteInteger(kSection, e.key, options.value(e.id));
+    }
+    settings.EndBatch();
+}
+}  // namespace
+
+void SaveSizePanels(const Options& options, SettingsFile& settings) {
+    SaveColourPanels(options, settings, Opt::Size1, Opt::Size4);
+}
+
+void SaveBlockColours(const Options& options, SettingsFile& settings) {
+    SaveColourPanels(options, settings, Opt::BlockColor1, Opt::BlockColor9);
 }
 
 }  // namespace quellion

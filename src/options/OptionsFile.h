@@ -16,4 +16,10 @@ void LoadOptions(Options& options, const SettingsFile& settings);
 // combo and edit boxes as their text, spin edits as their clamped value).
 void SaveOptions(const Options& options, SettingsFile& settings);
 
+// A size panel or a block colour changed in the dialog: all four size panels,
+// or all nine block colours, are written at once under their own keys.
+// Both throw SettingsWriteError when the platform refuses the write.
+void SaveSizePanels(const Options& options, SettingsFile& settings);
+void SaveBlockColours(const Options& options, SettingsFile& settings);
+
 }  // namespace quellion

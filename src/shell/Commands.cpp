@@ -1,6 +1,8 @@
 // The command table.
 #include "shell/Commands.h"
 
+#include "shell/Addresses.h"
+
 namespace quellion {
 
 const std::vector<MenuSpec>& Menus() {
@@ -9,6 +11,7 @@ const std::vector<MenuSpec>& Menus() {
         {.name = "mMode", .caption = "Mode", .onlyWhileIdle = true},
         {.name = "mGame", .caption = "Game"},
         {.name = "mOptions", .caption = "Options"},
+        {.name = "Help2", .caption = "Help"},
     };
     return menus;
 }
@@ -17,12 +20,20 @@ const std::vector<CommandSpec>& CommandTable() {
     using C = CommandId;
     using E = Enabling;
     static const std::vector<CommandSpec> table = {
-        {.id = C::Trace, .menu = "File", .name = "mTrace", .caption = "Trace", .visible = false},
-        {.id = C::Exit,
+        {.id = C::Statistics, .menu = "File", .name = "HonorRoll2", .caption = "Statistics"},
+        {.id = C::DownloadExtras,
          .menu = "File",
-         .name = "Exit1",
-         .caption = "E&xit",
+         .name = "DownloadWordLists1",
+         .caption = "Download Extras"},
+        {.id = C::Debug, .menu = "File", .name = "mDebug", .caption = "Debug", .visible = false},
+        // Trace is shown only in trace mode; the separator above it always is.
+        {.id = C::Trace,
+         .menu = "File",
+         .name = "mTrace",
+         .caption = "Trace",
+         .visible = false,
          .separatorBefore = true},
+        {.id = C::Exit, .menu = "File", .name = "Exit1", .caption = "E&xit"},
         // Word games need word lists: start-up enables the entry when there are some.
         {.id = C::ModeWord,
          .menu = "mMode",
@@ -52,7 +63,8 @@ const std::vector<CommandSpec>& CommandTable() {
          .caption = "Block Release",
          .visible = false,
          .checkable = true,
-         .separatorBefore = true},
+         .separatorBefore = true,
+         .separatorHidden = true},
         {.id = C::NewGame,
          .menu = "mGame",
          .name = "Game1",
@@ -64,6 +76,11 @@ const std::vector<CommandSpec>& CommandTable() {
          .name = "NextLevel1",
          .caption = "New @ Ne&xt Level",
          .functionKey = 3},
+        {.id = C::ShowWords,
+         .menu = "mGame",
+         .name = "ShowWords1",
+         .caption = "Show Words",
+         .visible = false},
         {.id = C::Quit,
          .menu = "mGame",
          .name = "mQuit",
@@ -87,6 +104,11 @@ const std::vector<CommandSpec>& CommandTable() {
          .caption = "&Settings",
          .functionKey = 7,
          .enabling = E::NotWhileBusy},
+        {.id = C::ChangeTiles,
+         .menu = "mOptions",
+         .name = "ChangeTile1",
+         .caption = "Change Tiles",
+         .functionKey = 9},
         {.id = C::Background,
          .menu = "mOptions",
          .name = "ChangeColors1",
@@ -97,6 +119,36 @@ const std::vector<CommandSpec>& CommandTable() {
          .name = "Banner",
          .caption = "&Banner",
          .checkable = true,
+         .separatorBefore = true},
+        {.id = C::HowToPlay,
+         .menu = "Help2",
+         .name = "Contents1",
+         .caption = "How to Play",
+         .functionKey = 1},
+        {.id = C::TipOfTheDay,
+         .menu = "Help2",
+         .name = "mTip",
+         .caption = "Tip of the Day",
+         .separatorBefore = true},
+        {.id = C::DictionaryLookup,
+         .menu = "Help2",
+         .name = "DictionaryLookup1",
+         .caption = kDictionaryName},
+        // "&&" shows one ampersand.
+        {.id = C::EmailSupport,
+         .menu = "Help2",
+         .name = "ByEmail1",
+         .caption = "E-mail Support && Suggestions",
+         .separatorBefore = true},
+        {.id = C::NewsAndNewGames,
+         .menu = "Help2",
+         .name = "TryOtherGames1",
+         .caption = "News and New Games"},
+        {.id = C::VisitWebSite, .menu = "Help2", .name = "WebSite2", .caption = "Visit Web Site"},
+        {.id = C::About,
+         .menu = "Help2",
+         .name = "About3",
+         .caption = "About",
          .separatorBefore = true},
     };
     return table;

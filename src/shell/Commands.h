@@ -12,6 +12,9 @@
 namespace quellion {
 
 enum class CommandId : uint8_t {
+    Statistics,
+    DownloadExtras,
+    Debug,
     Trace,
     Exit,
     ModeWord,
@@ -21,12 +24,21 @@ enum class CommandId : uint8_t {
     ModeBlockRelease,
     NewGame,
     NextLevel,
+    ShowWords,
     Quit,
     SaveGame,
     LoadGame,
     Settings,
+    ChangeTiles,
     Background,
     Banner,
+    HowToPlay,
+    TipOfTheDay,
+    DictionaryLookup,
+    EmailSupport,
+    NewsAndNewGames,
+    VisitWebSite,
+    About,
 };
 
 // When an entry is enabled.
@@ -52,6 +64,8 @@ struct CommandSpec {
     bool visible = true;
     bool checkable = false;
     bool separatorBefore = false;
+    // A separator that is there but not shown (before Block Release).
+    bool separatorHidden = false;
     Enabling enabling = Enabling::Always;
 };
 

@@ -127,6 +127,16 @@ void Game::toggleGravity() {
     units_->switches.toggleGravity();
 }
 
+void Game::setGravity(bool on) {
+    state_.toggles.GravityTag = on ? 0 : 1;
+    toggleGravity();
+}
+
+void Game::setGravitySpot(int column, int row) {
+    gravityColumn_ = column;
+    gravityRow_ = row;
+}
+
 void Game::toggleMagnetism() {
     units_->switches.toggleMagnetism();
 }
@@ -199,10 +209,17 @@ void Game::restore(const SavedState& s) {
     c.frameView.layoutWindow(board_.CellWH * board_.MaxX + 24, board_.CellWH * board_.MaxY + 104);
     c.platform.processMessages();
 
-    state_.toggles.MusikTag = 0;
+    // No music plays until the player clicks the music switch, and a close
+    // before that click stores "off".
+    state_.toggles.MusikTag = -1;
+    totd_ = s.totd;
+    lastTip_ = s.lastTip;
     frame_.banner.checked = s.banner;
     c.frameView.frameChanged(FramePart::Banner);
+    // The Format box shows the current level, so the first game plays the
+    // stored level's layout, not the "Random" an empty box would give.
     state_.Level = s.Level;
+    options_.selectItem(Opt::Format, state_.Level);
     selectMode(s.mode);
 
     // Each switch is set to the opposite of its stored state and toggled
@@ -231,8 +248,20 @@ SavedState Game::saved() const {
     s.deflections = state_.toggles.DeflectionsTag;
     s.magnetic = state_.toggles.MagneticTag;
     s.music = state_.toggles.MusikTag;
+    s.totd = totd_;
+    s.lastTip = lastTip_;
     s.style = state_.StyleSection.substr(6);
     return s;
+}
+
+void Game::setLevel(int level) {
+    const int last = static_cast<int>(FormatNames().size()) - 1;
+    state_.Level = level < 0 || level > last ? 0 : level;
+}
+
+void Game::setTips(bool showAtStartup, int lastTip) {
+    totd_ = showAtStartup;
+    lastTip_ = lastTip;
 }
 
 void Game::layPattern(const std::string& name) {

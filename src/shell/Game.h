@@ -50,6 +50,13 @@ class Game {
     // The main window is closing: no tick runs any more.
     void close();
     void toggleGravity();
+    // Sets the gravity switch off or on the way its toggle does, so the
+    // picture and the options' Gravity box follow.
+    void setGravity(bool on);
+    // The hot spot chosen on the options' gravity picture, in grid cells.
+    void setGravitySpot(int column, int row);
+    int gravityColumn() const { return gravityColumn_; }
+    int gravityRow() const { return gravityRow_; }
     void toggleMagnetism();
     void toggleDeflections();
     void toggleBanner();
@@ -73,6 +80,12 @@ class Game {
     // ---- start-up and shutdown ----
     void restore(const SavedState& saved);
     SavedState saved() const;
+    // The options' Format box chose a layout: it becomes the current level.
+    void setLevel(int level);
+    // The tips window's show-at-start-up box and its current tip, kept for the close.
+    void setTips(bool showAtStartup, int lastTip);
+    bool showTipsAtStartup() const { return totd_; }
+    int lastTip() const { return lastTip_; }
 
     // ---- what is shown ----
     const Board& board() const { return board_; }
@@ -104,6 +117,9 @@ class Game {
     FrameModel frame_;
     PlayState state_;
     std::unique_ptr<Units> units_;
+    int gravityColumn_ = 0, gravityRow_ = 0;
+    bool totd_ = true;
+    int lastTip_ = 0;
 };
 
 }  // namespace quellion

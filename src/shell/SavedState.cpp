@@ -42,6 +42,8 @@ SavedState ReadSavedState(const SettingsFile& ini) {
     s.CellWH = OfferedTileSize(ini.ReadInteger("Options", "CellWH", 26));
     s.MaxX = ClampColumns(ini.ReadInteger("Options", "MaxX", 20));
     s.MaxY = ClampRows(ini.ReadInteger("Options", "MaxY", 16));
+    s.totd = ini.ReadBool("Options", "TOTD", true);
+    s.lastTip = ini.ReadInteger("Options", "LastTip", 0);
     s.banner = ini.ReadBool("Options", "Banner", true);
     // A level beyond the layout list (a hand-edited file) would make the
     // next level's step overflow; it is kept within the list.
@@ -62,6 +64,8 @@ void WriteSavedState(const SavedState& s, const Options& options, SettingsFile& 
     ini.BeginBatch();
     ini.WriteInteger("Options", "MinAdvance", s.MinAdvance);
     ini.WriteInteger("Options", "Music", s.music);
+    ini.WriteBool("Options", "TOTD", s.totd);
+    ini.WriteInteger("Options", "LastTip", s.lastTip);
     ini.WriteBool("Options", "Banner", s.banner);
     ini.WriteInteger("Options", "Level", s.Level);
     ini.WriteInteger("State", "Gravity", s.gravity);

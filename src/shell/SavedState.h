@@ -19,7 +19,11 @@ struct SavedState {
     int Level = 1;
     Mode mode = Mode::Word;
     int gravity = 0, deflections = 0, magnetic = 0;  // the switches, 1 on
-    int music = 0;                                   // the music toggle's tag
+    // The music switch: -1 off, otherwise the chosen track's number.
+    int music = -1;
+    // The tips window: shown at start-up, and the tip it shows next.
+    bool totd = true;
+    int lastTip = 0;
     std::string style = "Classic";
     std::string fontName = "Arial";
 };

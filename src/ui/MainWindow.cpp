@@ -6,22 +6,30 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QProcess>
 #include <QScreen>
 #include <QSplashScreen>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "options/OptionsFile.h"
+#include "shell/Addresses.h"
 #include "shell/SavedState.h"
+#include "ui/AboutBox.h"
 #include "ui/BoardCanvas.h"
 #include "ui/Canvas.h"
+#include "ui/NewsWindow.h"
+#include "ui/OptionsDialog.h"
 #include "ui/PlayArea.h"
 #include "ui/QtPlatform.h"
 #include "ui/WindowFrame.h"
@@ -129,6 +137,14 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     connect(frame_, &WindowFrame::bannerChanged, this,
             [this] { action(CommandId::Banner)->setChecked(game_->frame().banner.checked); });
 
+    // The windows that live as long as the game, in the order they are made.
+    about_ = new AboutBox(qnDir_, this);
+    optionsDialog_ = new OptionsDialog(options_, settings_, *game_, this);
+    optionsDialog_->setPictureFolder(qnDir_);
+    news_ = new NewsWindow(this);
+    const QImage icon = LoadPicture(qnDir_, "quellion.png");
+    if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
+
     buildMenus();
     frame_->attach(*game_);
     qApp->installEventFilter(this);
@@ -153,7 +169,7 @@ void MainWindow::buildMenus() {
     modes->setExclusive(true);
     for (const CommandSpec& c : CommandTable()) {
         QMenu* menu = menus_.at(c.menu);
-        if (c.separatorBefore) menu->addSeparator()->setVisible(c.visible);
+        if (c.separatorBefore) menu->addSeparator()->setVisible(!c.separatorHidden);
         QAction* a = menu->addAction(c.caption);
         a->setObjectName(c.name);
         a->setVisible(c.visible);
@@ -198,10 +214,97 @@ void MainWindow::runCommand(CommandId id) {
             game_->toggleBanner();
             action(CommandId::Banner)->setChecked(game_->frame().banner.checked);
             break;
-        default:
-            // Trace, Save Game, Load Game and Settings open nothing yet.
+        case CommandId::Settings:
+            showSettings();
+            break;
+        case CommandId::HowToPlay:
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            QDesktopServices::openUrl(QUrl::fromLocalFile(qnDir_ + "qn.htm"));
+            QApplication::restoreOverrideCursor();
+            break;
+        case CommandId::DictionaryLookup:
+            platform_->processMessages();
+            openAddress(QString(kDictionaryBase) + kDictionarySearch);
+            break;
+        case CommandId::EmailSupport:
+            openAddress(SupportMailLink(windowTitle()));
+            break;
+        case CommandId::VisitWebSite:
+            openAddress(kWebSite);
+            break;
+        case CommandId::NewsAndNewGames:
+            askForNews();
+            break;
+        case CommandId::DownloadExtras:
+            downloadExtras();
+            break;
+        case CommandId::About:
+            runModal(*about_);
+            break;
+        case CommandId::Statistics:
+        case CommandId::ChangeTiles:
+        case CommandId::TipOfTheDay:
+            // The statistics dialog, the tile style editor and the tips
+            // window open here once they exist.
+            break;
+        case CommandId::Debug:
+        case CommandId::Trace:
+        case CommandId::ShowWords:
+        case CommandId::SaveGame:
+        case CommandId::LoadGame:
+            // The game keeps no saved-game format: these entries do nothing.
+            break;
+        case CommandId::ModeWord:
+        case CommandId::ModeMath:
+        case CommandId::ModeCard:
+        case CommandId::ModeBlock:
+        case CommandId::ModeBlockRelease:
             break;
     }
+}
+
+void MainWindow::showSettings() {
+    optionsDialog_->setQuitNotice(action(CommandId::Quit)->isEnabled());
+    if (runModal(*optionsDialog_) == OptionsDialog::kNewGame) game_->newGame();
+}
+
+// The keys belong to the game window again once a dialog is gone, also on a
+// desktop that does not hand the focus back by itself.
+int MainWindow::runModal(QDialog& dialog) {
+    const int result = dialog.exec();
+    activateWindow();
+    return result;
+}
+
+void MainWindow::openAddress(const QString& address) {
+    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
+}
+
+void MainWindow::askForNews() {
+    const auto answer = QMessageBox::warning(
+        this, "Quellion", "Check our website via the internet for new announcements?",
+        QMessageBox::Yes | QMessageBox::No);
+    if (answer == QMessageBox::No) return;
+    news_->showPage(qnDir_ + kNewsPage);
+    platform_->processMessages();
+    runModal(*news_);
+}
+
+void MainWindow::downloadExtras() {
+    news_->showPage(qnDir_ + kWordListStatusPage);
+    runModal(*news_);
+    // The companion program fetches the lists; the game waits for it while
+    // still painting and answering, then reads the word-list folder again.
+    const QString program = QString::fromStdString(appDir_) + kDownloadProgram;
+    if (QFileInfo(program).isExecutable()) {
+        QProcess fetch;
+        QEventLoop wait;
+        connect(&fetch, &QProcess::finished, &wait, &QEventLoop::quit);
+        connect(&fetch, &QProcess::errorOccurred, &wait, &QEventLoop::quit);
+        fetch.start(program, {kDownloadArgument});
+        if (fetch.waitForStarted(5000)) wait.exec();
+    }
+    reloadWordLists();
 }
 
 // The enabling of every entry and menu follows the game's phase.
@@ -252,6 +355,25 @@ void MainWindow::loadWordLists() {
         11);
     game_->setDictionary(dictionary_.get());
     game_->setWordListChecks(std::vector<bool>(static_cast<size_t>(dictionary_->Count()), false));
+    optionsDialog_->setDictionary(dictionary_.get());
+}
+
+void MainWindow::reloadWordLists() {
+    // The game and the dialog let go of the old lists before they go.
+    game_->setDictionary(nullptr);
+    optionsDialog_->setDictionary(nullptr);
+    dictionary_.reset();
+    loadWordLists();
+    enableWordMode();
+}
+
+// A word game needs word lists: with none found Word is disabled and Math
+// is chosen. A game already running keeps its rules until it ends.
+void MainWindow::enableWordMode() {
+    const bool lists = dictionary_ && dictionary_->Count() > 0;
+    action(CommandId::ModeWord)->setEnabled(lists);
+    if (!lists && game_->phase() == Phase::Idle) game_->selectMode(Mode::Math);
+    showPhase();
 }
 
 void MainWindow::applyStartupSettings() {
@@ -283,11 +405,7 @@ void MainWindow::applyStartupSettings() {
     }
     game_->showNextBanner();
 
-    // Without word lists there is no word game.
-    const bool lists = dictionary_->Count() > 0;
-    action(CommandId::ModeWord)->setEnabled(lists);
-    if (!lists) game_->selectMode(Mode::Math);
-    showPhase();
+    enableWordMode();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -301,12 +419,15 @@ void MainWindow::saveAndClose() {
     hide();
     platform_->shutDown();
     game_->close();
+    // A refused write is reported and the close goes on: the old file stays
+    // as it was, and the game still stops and lets go of everything.
     try {
         WriteSavedState(game_->saved(), options_, settings_);
     } catch (const SettingsWriteError& e) {
         QMessageBox::critical(nullptr, "Quellion", QString::fromLocal8Bit(e.what()));
     }
     frame_->setStatusText(QString());
+    platform_->processMessages();
 }
 
 // ---------------------------------------------------------------------------
@@ -321,10 +442,24 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::KeyPress) frame_->setTraceText(QString("VK%1").arg(VirtualKey(key)));
     // F2 starts a new game even while the New Game entry is disabled; the
     // game ignores it while one is being built.
-    if (key->key() != Qt::Key_F2) return false;
-    event->accept();
-    if (type == QEvent::KeyPress) game_->newGame();
-    return true;
+    if (key->key() == Qt::Key_F2) {
+        event->accept();
+        if (type == QEvent::KeyPress) game_->newGame();
+        return true;
+    }
+    // The other function keys of the command table run their entry when it
+    // is shown and enabled, whichever widget of the window has the focus.
+    if (key->key() < Qt::Key_F1 || key->key() > Qt::Key_F12) return false;
+    const int number = key->key() - Qt::Key_F1 + 1;
+    for (const CommandSpec& c : CommandTable()) {
+        if (c.functionKey != number) continue;
+        QAction* a = action(c.id);
+        if (!a->isEnabled() || !a->isVisible()) return false;
+        event->accept();
+        if (type == QEvent::KeyPress) runCommand(c.id);
+        return true;
+    }
+    return false;
 }
 
 void MainWindow::layOut(int width, int height) {

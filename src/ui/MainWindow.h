@@ -14,12 +14,16 @@
 #include "shell/Game.h"
 
 class QAction;
+class QDialog;
 class QMenu;
 class QSplashScreen;
 
 namespace quellion::ui {
 
+class AboutBox;
 class BoardCanvas;
+class NewsWindow;
+class OptionsDialog;
 class PlayArea;
 class QtPlatform;
 class WindowFrame;
@@ -39,6 +43,9 @@ class MainWindow : public QMainWindow {
     const Dictionary* dictionary() const { return dictionary_.get(); }
     QAction* action(CommandId id) const { return actions_.at(id); }
     QMenu* menu(const std::string& name) const { return menus_.at(name); }
+    OptionsDialog* optionsDialog() const { return optionsDialog_; }
+    AboutBox* aboutBox() const { return about_; }
+    NewsWindow* newsWindow() const { return news_; }
 
     // Start-up: the word lists load when the window is first shown, the
     // stored settings apply at its first activation. Each runs once; a shown
@@ -60,6 +67,13 @@ class MainWindow : public QMainWindow {
     void showCaption();
     void layOut(int width, int height);
     void saveAndClose();
+    void showSettings();
+    int runModal(QDialog& dialog);
+    void reloadWordLists();
+    void enableWordMode();
+    void askForNews();
+    void downloadExtras();
+    void openAddress(const QString& address);
 
     const std::string appDir_;
     const QString qnDir_;
@@ -70,6 +84,9 @@ class MainWindow : public QMainWindow {
     PlayArea* playArea_ = nullptr;
     WindowFrame* frame_ = nullptr;
     QSplashScreen* splash_ = nullptr;
+    AboutBox* about_ = nullptr;
+    OptionsDialog* optionsDialog_ = nullptr;
+    NewsWindow* news_ = nullptr;
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<BoardCanvas> canvas_;
     std::unique_ptr<Dictionary> dictionary_;

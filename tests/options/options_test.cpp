@@ -214,17 +214,17 @@ TEST(OptionsFile, LoadFollowsEachKindsRule) {
     LoadOptions(o, f);
     EXPECT_EQ(o.value(Opt::nRings), 3);         // clamped into its range
     EXPECT_EQ(o.value(Opt::minAccept), 4);      // no number: 4, within range
-    EXPECT_EQ(o.value(Opt::MaxNumber), 10);     // missing: 4, clamped up
+    EXPECT_EQ(o.value(Opt::MaxNumber), 30);     // missing: the built-in value stays
     EXPECT_EQ(o.text(Opt::Format), "Nowhere");  // kept, with no entry selected
     EXPECT_EQ(o.itemIndex(Opt::Format), -1);
     EXPECT_TRUE(o.checked(Opt::Add));  // always on, whatever was stored
     EXPECT_TRUE(o.checked(Opt::MatchLR));
-    EXPECT_FALSE(o.checked(Opt::MatchDown));  // a missing check box is unchecked
+    EXPECT_TRUE(o.checked(Opt::MatchDown));  // a missing check box keeps its built-in state
     EXPECT_TRUE(o.checked(Opt::Ace15));
     EXPECT_TRUE(o.checked(Opt::JQK101112));  // an unset radio leaves its group
     EXPECT_EQ(o.text(Opt::lGravity), "Left");
-    EXPECT_EQ(o.text(Opt::Gravity), "");  // missing combo: empty, nothing selected
-    EXPECT_EQ(o.itemIndex(Opt::Gravity), -1);
+    EXPECT_EQ(o.text(Opt::Gravity), "Off");  // missing combo: its built-in choice
+    EXPECT_EQ(o.itemIndex(Opt::Gravity), 0);
     // Colours under their own keys, not the component names.
     EXPECT_EQ(o.value(Opt::BlockColor2), 0x123456);
     EXPECT_EQ(o.value(Opt::BlockColor3), 0x0000FF00);

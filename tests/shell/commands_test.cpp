@@ -59,6 +59,26 @@ TEST(CommandTable, EntriesAreEnabledByPhase) {
     }
 }
 
+TEST(CommandTable, FunctionKeysAndHiddenEntriesAreThoseOfTheMenus) {
+    const std::pair<int, CommandId> keys[] = {
+        {1, CommandId::HowToPlay}, {2, CommandId::NewGame},     {3, CommandId::NextLevel},
+        {7, CommandId::Settings},  {9, CommandId::ChangeTiles}, {10, CommandId::Background},
+        {12, CommandId::Quit}};
+    for (const auto& [key, id] : keys)
+        EXPECT_EQ(Command(id).functionKey, key) << Command(id).name;
+    for (const CommandSpec& c : CommandTable()) {
+        const bool hidden = c.id == CommandId::Debug || c.id == CommandId::Trace ||
+                            c.id == CommandId::ShowWords || c.id == CommandId::ModeBlockRelease;
+        EXPECT_EQ(c.visible, !hidden) << c.name;
+    }
+    // The separator above Trace stays when Trace is hidden; the one above
+    // Block Release goes with it.
+    EXPECT_TRUE(Command(CommandId::Trace).separatorBefore);
+    EXPECT_FALSE(Command(CommandId::Trace).separatorHidden);
+    EXPECT_TRUE(Command(CommandId::ModeBlockRelease).separatorHidden);
+    EXPECT_STREQ(Command(CommandId::EmailSupport).caption, "E-mail Support && Suggestions");
+}
+
 TEST(CommandTable, OnlyTheModeMenuWaitsForNoGame) {
     for (const MenuSpec& m : Menus()) {
         SCOPED_TRACE(m.name);

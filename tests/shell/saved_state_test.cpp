@@ -27,6 +27,56 @@ TEST(SavedStateFile, MissingKeysGiveTheirDefaults) {
     EXPECT_EQ(s.style, "Classic");
     EXPECT_EQ(s.fontName, "Arial");
     EXPECT_EQ(s.style, d.style);
+    EXPECT_TRUE(s.totd);
+    EXPECT_EQ(s.lastTip, 0);
+}
+
+// The music is off until the player clicks the switch, whatever was stored,
+// and what the close writes is what the switch then shows (-1 off).
+TEST(SavedStateGame, MusicStartsOffAndIsWrittenAsTheSwitchStands) {
+    TempDir dir;
+    const std::string path = dir.dir() + "QTX_QN.INI";
+    dir.write("QTX_QN.INI", "[Options]\nMusic=2\nTOTD=0\nLastTip=17\n");
+    GameFixture f;
+    SettingsFile settings(path);
+    f.game.restore(ReadSavedState(settings));
+    EXPECT_EQ(f.game.state().toggles.MusikTag, -1);
+    EXPECT_FALSE(f.game.showTipsAtStartup());
+    EXPECT_EQ(f.game.lastTip(), 17);
+    f.game.setTips(true, 18);
+    WriteSavedState(f.game.saved(), f.options, settings);
+    SettingsFile back(path);
+    EXPECT_EQ(back.ReadInteger("Options", "Music", 0), -1);
+    EXPECT_TRUE(back.ReadBool("Options", "TOTD", false));
+    EXPECT_EQ(back.ReadInteger("Options", "LastTip", 0), 18);
+}
+
+// The first game plays the stored level's layout, not the "Random" an empty
+// Format box would give, and the Format box shows it.
+TEST(SavedStateGame, TheFirstGamePlaysTheStoredLevel) {
+    struct Case {
+        const char* ini;
+        int level;
+        const char* format;
+    } cases[] = {{"", 1, "Corners"},
+                 {"[Options]\nLevel=9\n", 9, "Box"},
+                 {"[Options]\nLevel=9\nFormat=Cross\n", 9, "Box"},
+                 {"[Options]\nLevel=0\nFormat=\n", 0, "Random"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ini);
+        TempDir dir;
+        dir.write("QTX_QN.INI", c.ini);
+        SettingsFile settings(dir.dir() + "QTX_QN.INI");
+        GameFixture f;
+        LoadOptions(f.options, settings);
+        f.game.restore(ReadSavedState(settings));
+        EXPECT_EQ(f.game.state().Level, c.level);
+        EXPECT_EQ(f.options.text(Opt::Format), c.format);
+        f.game.newGame();
+        if (c.level != 0) {
+            EXPECT_EQ(f.game.state().LayoutName, c.format);
+        }
+    }
 }
 
 TEST(SavedStateFile, ReadsSizesWithinTheGridAndTheLastModeSet) {
@@ -162,7 +212,7 @@ TEST(SavedStateGame, WhatIsRestoredIsWhatIsSaved) {
     EXPECT_EQ(back.gravity, 1);
     EXPECT_EQ(back.deflections, 0);
     EXPECT_EQ(back.magnetic, 1);
-    EXPECT_EQ(back.music, 0);
+    EXPECT_EQ(back.music, -1);  // no music until the first click
     EXPECT_EQ(back.style, "Night");
 
     // The switches end as stored whichever way they stood before.

@@ -1,0 +1,30 @@
+// The gravity picture of the options dialog: which of its nine regions a
+// point falls in, where the hot-spot mark goes, and the grid cell it means.
+#pragma once
+
+#include <string>
+
+namespace quellion {
+
+// The picture's size in pixels.
+inline constexpr int kGravityPictureWidth = 47;
+inline constexpr int kGravityPictureHeight = 33;
+
+struct GravitySpot {
+    std::string name;  // "Top Left" ... "Center", shown in lGravity
+    int left = 0;      // the mark's place in the picture
+    int top = 0;
+};
+
+// The region of a point of the picture; the first matching rule wins, so
+// the corners come before the sides.
+GravitySpot ClassifyGravitySpot(int x, int y);
+
+// Rounds to the nearest integer, a half going to the even neighbour.
+int RoundHalfEven(double v);
+
+// The grid column and row a mark stands for on a MaxX x MaxY grid.
+int GravityColumn(const GravitySpot& spot, int maxX);
+int GravityRow(const GravitySpot& spot, int maxY);
+
+}  // namespace quellion

@@ -1,0 +1,26 @@
+// Choosing the folder the player's files are written to.
+#include "ui/UserFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace quellion::ui {
+
+std::string WritableFolder(const std::string& appDir) {
+    const QString app = QString::fromStdString(appDir);
+    if (QFileInfo(app).isWritable()) return appDir;
+    QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    // Without a home folder there is nowhere better; the writes then fail
+    // and say so, and the game still runs.
+    if (user.isEmpty() || !QDir().mkpath(user + "/qn")) return appDir;
+    if (!user.endsWith('/')) user += '/';
+    const QString settings = user + "QTX_QN.INI";
+    if (!QFileInfo::exists(settings)) QFile::copy(app + "QTX_QN.INI", settings);
+    // A copy of a read-only file is read-only too.
+    QFile::setPermissions(settings, QFile::permissions(settings) | QFileDevice::WriteOwner);
+    return user.toStdString();
+}
+
+}  // namespace quellion::ui
