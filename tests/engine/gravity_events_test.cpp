@@ -116,6 +116,24 @@ TEST_F(GravityTest, TheHotSpotFollowsTheStoredDirection) {
     EXPECT_EQ(row, 13);
 }
 
+TEST_F(GravityTest, TheGameTickLetsTilesFallOnceAMatchIsRemoved) {
+    gravityOn("Down", true);
+    options.setChecked(Opt::AutoMatch, true);
+    word(5, 13, 1, 0, "ATS");
+    target(5, 11, "X");
+    target(5, 12, "Q");
+    shoot(2, 13, "C");
+    ASSERT_EQ(matched(4, 13, 1, 0, 4), "mmmm");
+    platform.now += 300;
+    game.idle();
+    // The match went and the lowest tile of the stack above it came down;
+    // the one above follows at the next pass.
+    EXPECT_EQ(field().substr(16 * 8, 16 * 3),
+              "..X............\n"
+              "...............\n"
+              "..Q............\n");
+}
+
 TEST_F(GravityTest, AnIsolatedTileGlidesAlongItsHeadingWhileGravityIsOff) {
     options.setChecked(Opt::MoveSingles, true);
     target(5, 8, "A");
