@@ -1,11 +1,14 @@
 // The periodic-event handler and the refilling of a cell.
 #include "engine/TimedEvents.h"
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "base/Ticks.h"
 #include "engine/GameSetup.h"
 #include "engine/Scoring.h"
+#include "engine/modes/ModeRules.h"
 
 namespace quellion {
 
@@ -123,6 +126,8 @@ void TimedEvents::morphShooter() {
         }
         after.TileColor = st.pTileColor;
         after.FontColor = st.pTileFontColor;
+        // The pointer may have come to rest on it meanwhile.
+        if (after.Selected) ctx_.rules->highlight(after);
         // A face is given below; these keep the shooter whole meanwhile.
         after.Face = face;
         after.Value = value;
@@ -245,7 +250,10 @@ void TimedEvents::checkFullField() {
 }
 
 void TimedEvents::periodicTick() {
-    if (running_ || ctx_.state.phase == Phase::Closing) return;
+    // Nothing runs on a board being built for a new game or on a closing
+    // window.
+    const Phase phase = ctx_.state.phase;
+    if (running_ || phase == Phase::Closing || phase == Phase::Busy) return;
     RunningFlag running(running_);
     ctx_.platform.processMessages();
     if (ctx_.frame.playAreaEnabled && ctx_.state.phase == Phase::Playing &&
