@@ -14,7 +14,20 @@ void Evaluator::scoreMatch(const std::string& text) {
     scoring_.scoreMatch(text);
 }
 
+void Evaluator::matchFound(const LineRead& line, const std::string& result) {
+    markMatch(line.text, line.sx, line.sy, line.dx, line.dy);
+    ctx_.state.ResultText = result;
+    scoreMatch(line.text);
+}
+
 void Evaluator::evaluateAt(int x, int y) {
+    if (ctx_.state.EvalSuspended) return;
+    // Groups are searched over the whole board, which reads the same from
+    // every start cell and direction: one search stands for all of them.
+    if (ctx_.rules->findsGroups()) {
+        ctx_.rules->findGroups(*this);
+        return;
+    }
     const Options& o = ctx_.options;
     const bool lr = o.checked(Opt::MatchLR), rl = o.checked(Opt::MatchRL);
     const bool down = o.checked(Opt::MatchDown), up = o.checked(Opt::MatchUp);
@@ -34,19 +47,28 @@ void Evaluator::evaluateBoard() {
     Board& b = ctx_.board;
     ctx_.frameView.showThinking(true, b.MaxX * b.MaxY);
     int position = 0;
+    const bool groups = ctx_.rules->findsGroups();
+    bool occupied = false;
     for (int x = 1; x <= b.MaxX; x++)
         for (int y = 1; y <= b.MaxY; y++) {
             ctx_.platform.processMessages();
             ctx_.frameView.advanceThinking(++position);
-            if (b.Cells[x][y].Occupied) evaluateAt(x, y);
+            if (!b.Cells[x][y].Occupied) continue;
+            occupied = true;
+            if (!groups) evaluateAt(x, y);
         }
+    // The group search renumbers the whole board; once is enough.
+    if (groups && occupied) evaluateAt(1, 1);
     ctx_.frameView.showThinking(false, 0);
 }
 
 void Evaluator::evaluateLine(int sx, int sy, int dx, int dy) {
     if (ctx_.state.EvalSuspended || !Board::InArray(sx, sy)) return;
     ModeRules& rules = *ctx_.rules;
-    if (!rules.readsLines()) return;
+    if (rules.findsGroups()) {
+        rules.findGroups(*this);
+        return;
+    }
     Board& b = ctx_.board;
     const Colour startTile = b.Cells[sx][sy].TileColor;
     const int32_t startBlock = b.Cells[sx][sy].BlockColor;

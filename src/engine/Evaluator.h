@@ -25,6 +25,9 @@ class Evaluator {
     // Marks the cells of a match from (sx, sy) along (dx, dy) as one group.
     void markMatch(const std::string& text, int sx, int sy, int dx, int dy);
     void scoreMatch(const std::string& text);
+    // A line read so far is a match: marked, then scored with the result
+    // text (an equation or a card combination) shown after it.
+    void matchFound(const LineRead& line, const std::string& result);
     bool isWord(const std::string& candidate) const;
 
     // A line may run into tiles of earlier matches: it keeps the cells up to

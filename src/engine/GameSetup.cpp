@@ -52,6 +52,10 @@ void GameSetup::toggleGravity() {
     switches_.toggleGravity();
 }
 
+void GameSetup::switchGravityOn() {
+    switches_.switchGravityOn();
+}
+
 void GameSetup::buildBoard(bool applyRoles) {
     Board& b = ctx_.board;
     b.Rings = ctx_.options.value(Opt::nRings);

@@ -32,6 +32,7 @@ class GameSetup {
     void applyTileRoles();
     void drawBonusWord();
     void toggleGravity();
+    void switchGravityOn();
     void setCaption(const std::string& caption);
     // The indexes of the checked word lists (list 0 when none is checked).
     std::vector<int> checkedWordLists() const;

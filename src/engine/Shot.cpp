@@ -47,6 +47,8 @@ void Shot::refillPerimeter(int x, int y) {
 
 void Shot::removeGroupByHand(int group) {
     Board& b = ctx_.board;
+    // Every marked tile carries its group's number; 0 would be every empty cell.
+    if (group <= 0) return;
     std::string text;
     for (int cx = 1; cx <= b.MaxX; cx++)
         for (int cy = 1; cy <= b.MaxY; cy++)
@@ -55,7 +57,9 @@ void Shot::removeGroupByHand(int group) {
                 b.ClearCell(cx, cy);
                 ctx_.boardView.eraseCell(cx, cy);
             }
-    scoring_.scoreMatch(text);
+    // Only words wait for their removal to score; the other modes scored
+    // their match when it was marked.
+    if (ctx_.rules->scoresAtRemoval()) scoring_.scoreMatch(text);
     if (tick_.boardCleared()) tick_.advanceLevel();
 }
 

@@ -19,6 +19,11 @@ void Switches::toggleGravity() {
     ctx_.frameView.frameChanged(FramePart::Strip);
 }
 
+void Switches::switchGravityOn() {
+    ctx_.state.toggles.GravityTag = 0;
+    toggleGravity();
+}
+
 void Switches::toggleMagnetism() {
     auto& s = ctx_.state.toggles;
     s.MagneticTag = s.MagneticTag == 1 ? 0 : 1;

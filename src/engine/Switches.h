@@ -11,6 +11,8 @@ class Switches {
     explicit Switches(Context& ctx) : ctx_(ctx) {}
 
     void toggleGravity();
+    // Gravity on whatever it was, with the direction the options show.
+    void switchGravityOn();
     void toggleMagnetism();
     void toggleDeflections();
 

@@ -28,7 +28,13 @@ void Tick::removeExpired() {
 }
 
 bool Tick::boardCleared() {
-    if (ctx_.board.CountOccupied() > 0) return false;
+    // Block Release markers never match, so they do not hold a level open.
+    const Board& b = ctx_.board;
+    for (int x = 1; x <= b.MaxX; x++)
+        for (int y = 1; y <= b.MaxY; y++) {
+            const Cell& c = b.Cells[x][y];
+            if (c.Occupied && !(c.Face.size() == 1 && c.Face[0] == kReleaseMarker)) return false;
+        }
     ctx_.state.BoardChanged = false;
     return true;
 }
@@ -61,6 +67,8 @@ bool Tick::matchesDue() const {
 void Tick::gameTick() {
     PlayState& s = ctx_.state;
     if (s.EvalSuspended) return;
+    // Isolated tiles glide on whether or not gravity is on.
+    if (ctx_.options.checked(Opt::MoveSingles)) gravity_.glidingPass();
     // Matched tiles fall due a quarter second after the shot, usually after
     // the tick that followed it; a due match counts as a change so that it
     // is removed (and a cleared field advances) at the next tick.
@@ -79,6 +87,7 @@ void Tick::gameTick() {
             advanceLevel();
         }
     }
+    if (gravity_.isOn()) gravity_.gravityPass();
     updateBlocked();
 }
 

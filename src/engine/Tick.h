@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "engine/Gravity.h"
 #include "engine/PlayState.h"
 
 namespace quellion {
@@ -17,7 +18,7 @@ bool IsDue(const Cell& c, uint32_t now);
 class Tick {
   public:
     Tick(Context& ctx, Evaluator& evaluator, GameSetup& setup)
-        : ctx_(ctx), evaluator_(evaluator), setup_(setup) {}
+        : ctx_(ctx), evaluator_(evaluator), setup_(setup), gravity_(ctx) {}
 
     // The idle handler: evaluate a changed board, remove due matches,
     // complete a cleared level, hide shooters that touch a target.
@@ -42,6 +43,7 @@ class Tick {
     Context& ctx_;
     Evaluator& evaluator_;
     GameSetup& setup_;
+    Gravity gravity_;
 };
 
 }  // namespace quellion

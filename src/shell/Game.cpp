@@ -11,6 +11,7 @@
 #include "engine/Shot.h"
 #include "engine/Switches.h"
 #include "engine/Tick.h"
+#include "engine/TimedEvents.h"
 #include "engine/modes/ModeRules.h"
 #include "presentation/Banner.h"
 #include "presentation/Style.h"
@@ -33,7 +34,8 @@ struct Game::Units {
           switches(ctx),
           setup(ctx, aim, scoring, switches),
           tick(ctx, evaluator, setup),
-          shot(ctx, aim, evaluator, scoring, tick) {
+          shot(ctx, aim, evaluator, scoring, tick),
+          timed(ctx, setup, scoring) {
         setup.setClock(tick);
     }
 
@@ -49,7 +51,28 @@ struct Game::Units {
     GameSetup setup;
     Tick tick;
     Shot shot;
+    TimedEvents timed;
+    // Handlers that change the board (a click, the clock, the periodic
+    // events, the game tick) let window messages run in their middle; one
+    // of them arriving there is dropped, so no board is changed halfway
+    // and no second new game starts.
+    int handlersRunning = 0;
 };
+
+namespace {
+
+class HandlerScope {
+  public:
+    explicit HandlerScope(int& depth) : depth_(depth) { ++depth_; }
+    ~HandlerScope() { --depth_; }
+    HandlerScope(const HandlerScope&) = delete;
+    HandlerScope& operator=(const HandlerScope&) = delete;
+
+  private:
+    int& depth_;
+};
+
+}  // namespace
 
 Game::Game(Platform& platform, BoardView& boardView, FrameView& frameView, Random& rng,
            Options& options)
@@ -173,14 +196,23 @@ void Game::pointerMoved(int px, int py) {
 }
 
 void Game::click() {
-    if (!frame_.playAreaEnabled) return;
+    if (!frame_.playAreaEnabled || units_->handlersRunning > 0) return;
+    HandlerScope scope(units_->handlersRunning);
     int x, y;
     if (!units_->aim.pointedCell(x, y)) return;
     units_->shot.clickCell(x, y);
 }
 
 void Game::clockTick() {
+    if (units_->handlersRunning > 0) return;
+    HandlerScope scope(units_->handlersRunning);
     units_->tick.clockTick();
+}
+
+void Game::periodicTick() {
+    if (units_->handlersRunning > 0) return;
+    HandlerScope scope(units_->handlersRunning);
+    units_->timed.periodicTick();
 }
 
 void Game::bannerTick() {
@@ -188,6 +220,8 @@ void Game::bannerTick() {
 }
 
 void Game::idle() {
+    if (units_->handlersRunning > 0) return;
+    HandlerScope scope(units_->handlersRunning);
     units_->tick.gameTick();
 }
 

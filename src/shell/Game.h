@@ -71,6 +71,9 @@ class Game {
     void pointerMoved(int px, int py);
     void click();
     void clockTick();
+    // The periodic events: morphing shooters, refills, random targets,
+    // gravity, a varying target and the full-field game over.
+    void periodicTick();
     void bannerTick();
     void idle();
     // Lets messages run for ms (start-up uses it).

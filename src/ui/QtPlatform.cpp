@@ -16,8 +16,7 @@ QtPlatform::QtPlatform(QObject* parent) : QObject(parent) {
 void QtPlatform::attach(Game& game) {
     game_ = &game;
     connect(&gTimer_, &QTimer::timeout, this, [this] { game_->clockTick(); });
-    // The periodic events have no handler in the game yet; the timer runs
-    // so that its interval is kept as the game sets it.
+    connect(&mTimer_, &QTimer::timeout, this, [this] { game_->periodicTick(); });
     connect(&bTimer_, &QTimer::timeout, this, [this] { game_->bannerTick(); });
     connect(&idle_, &QTimer::timeout, this, &QtPlatform::runIdle);
 }

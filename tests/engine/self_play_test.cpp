@@ -1,5 +1,6 @@
 // Self-play: games in every mode with random switches and random shots,
-// checking the board's invariants after every move.
+// gravity, random additions and morphing shooters on, checking the board's
+// invariants after every move.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -22,6 +23,11 @@ void CheckInvariants(const Board& b) {
             ASSERT_TRUE(!shooter || !c.Face.empty()) << "shooter " << x << "," << y;
             ASSERT_TRUE(!c.Shootable || c.Perimeter) << x << "," << y;
             ASSERT_TRUE(!c.Matched || c.GroupId > 0) << x << "," << y;
+            // Tiles stay inside the rings, whatever moved them.
+            ASSERT_TRUE(!c.Occupied || !c.Perimeter) << "ring " << x << "," << y;
+            ASSERT_TRUE(!c.Occupied || (x > b.Rings && y > b.Rings && x <= b.MaxX - b.Rings &&
+                                        y <= b.MaxY - b.Rings))
+                << "outside " << x << "," << y;
             // Only an aimed shooter is highlighted.
             if (c.Selected) {
                 selected++;
@@ -47,7 +53,7 @@ TEST(SelfPlay, RandomShotsInEveryModeKeepTheBoardSound) {
     appDir.write("qn/A-Z", std::string(std::istreambuf_iterator<char>(glyphs), {}));
     int shotsLanded = 0, matchesMarked = 0;
     for (Mode mode : {Mode::Word, Mode::Math, Mode::Card, Mode::Block, Mode::BlockRelease})
-        for (uint64_t seed = 1; seed <= 3; seed++) {
+        for (uint64_t seed = 1; seed <= 4; seed++) {
             SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)) + " seed " +
                          std::to_string(seed));
             GameFixture f;
@@ -69,6 +75,22 @@ TEST(SelfPlay, RandomShotsInEveryModeKeepTheBoardSound) {
             options.setText(Opt::Format, FormatNames()[static_cast<size_t>(chooser.random(56))]);
             if (chooser.random(2) == 1) game.toggleMagnetism();
             if (chooser.random(2) == 1) game.toggleDeflections();
+            options.setChecked(Opt::RandomAdditions, true);
+            options.setChecked(Opt::PerimeterMorphing, true);
+            options.setChecked(Opt::MoveSingles, chooser.random(2) == 0);
+            options.setChecked(Opt::FullGravity, chooser.random(2) == 0);
+            static const char* const kDirections[] = {"Down",      "Up",          "Left",
+                                                      "Right",     "Center",      "Top Left",
+                                                      "Top Right", "Bottom Left", "Bottom Right"};
+            options.setText(Opt::lGravity, kDirections[chooser.random(9)]);
+            game.toggleGravity();
+            // Each variant of the mode's rules, by the seed.
+            options.setChecked(seed % 2 ? Opt::MathEquations : Opt::MathAddItUp, true);
+            options.setChecked(seed % 2 ? Opt::Rummy : Opt::CardMath, true);
+            options.setChecked(seed % 2 ? Opt::SerialBlocks : Opt::AdjacentBlocks, true);
+            options.setChecked(seed == 2 ? Opt::BlockImage : Opt::BlockSolid, true);
+            options.setChecked(Opt::VariableTarget, true);
+            options.setChecked(Opt::CardVariableTarget, true);
             game.newGame();
             for (int move = 0; move < 150; move++) {
                 // Point at a random cell, sometimes in the margin, and click.
@@ -85,6 +107,10 @@ TEST(SelfPlay, RandomShotsInEveryModeKeepTheBoardSound) {
                 f.platform.now += 1 + static_cast<uint32_t>(chooser.random(400));
                 game.idle();
                 ASSERT_NO_FATAL_FAILURE(CheckInvariants(b));
+                if (chooser.random(4) == 0) {
+                    game.periodicTick();
+                    ASSERT_NO_FATAL_FAILURE(CheckInvariants(b));
+                }
             }
             matchesMarked += game.state().MatchGroup;
         }

@@ -3,6 +3,9 @@
 // fixed "BP" layout and four release markers.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/modes/ModeRules.h"
 
 namespace quellion {
@@ -22,14 +25,17 @@ class BlockRules : public ModeRules {
     void land(const Cell& shooter, Cell& target) const override;
     void dealRefill(int x, int y) override;
     bool takesBlankTargets() const override { return false; }
-    // Adjacent blocks are not read as lines.
-    bool readsLines() const override;
+    // Adjacent blocks are found as groups over the whole board.
+    bool findsGroups() const override;
+    void findGroups(Evaluator& ev) override;
     bool endsLine(Colour startTile, int32_t startBlock, const Cell& c) const override;
-    char lineChar(const Cell& c) const override { return c.Face[0]; }
-    LineVerdict readStep(const LineRead&, Evaluator&) override { return LineVerdict::Continue; }
+    // A block line's text is one space a cell: only its length counts.
+    char lineChar(const Cell&) const override { return ' '; }
+    LineVerdict readStep(LineRead&, Evaluator&) override { return LineVerdict::Continue; }
     void lineEnded(const LineRead& line, Evaluator& ev) override;
     // Matched blocks go at the next removal.
     bool matchesWait() const override { return false; }
+    bool scoresAtRemoval() const override { return false; }
     int points(const std::string& matchText) const override {
         return 2 * static_cast<int>(matchText.size());
     }
@@ -38,7 +44,16 @@ class BlockRules : public ModeRules {
     void setup(GameSetup& setup) override;
 
   private:
+    // The kind blocks are told apart by: the colour of a solid block, the
+    // texture number of a textured one.
+    int32_t kindOf(const Cell& c) const;
+    // Numbers the group of touching blocks of one kind that holds (x, y),
+    // keeps its cells in members_ and returns its size.
+    int floodGroup(int x, int y, int group);
+
     bool release_;
+    // The cells still to visit of the group being numbered.
+    std::vector<std::pair<int, int>> stack_, members_;
 };
 
 }  // namespace quellion

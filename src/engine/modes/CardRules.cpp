@@ -4,6 +4,7 @@
 
 #include "engine/Evaluator.h"
 #include "engine/GameSetup.h"
+#include "engine/modes/MathRules.h"
 
 namespace quellion {
 
@@ -36,10 +37,80 @@ char CardRules::lineChar(const Cell& c) const {
     return c.Face[0];
 }
 
-// Rummy combinations and card sums are not matched yet: every card line
-// reads to its end.
-LineVerdict CardRules::readStep(const LineRead&, Evaluator&) {
-    return LineVerdict::Continue;
+namespace {
+
+// The longest stretch of consecutive marked entries, walking first..last:
+// the walk stops at the first gap after a stretch of three or more.
+int RunLength(const bool* marked, int first, int last) {
+    int count = 0;
+    for (int i = first; i <= last; i++) {
+        if (marked[i]) {
+            count++;
+        } else {
+            if (count >= 3) return count;
+            count = 0;
+        }
+    }
+    return count;
+}
+
+}  // namespace
+
+LineVerdict CheckRummy(const std::string& cards, bool runsAnySuit, int& setCount,
+                       std::string& result) {
+    const int m = static_cast<int>(cards.size());
+    bool seen[53] = {};
+    bool ranks[14] = {};
+    int suits[4] = {};
+    bool duplicate = false;
+    for (char ch : cards) {
+        const int code = static_cast<unsigned char>(ch);
+        // A face that is no card code cannot take part in a combination.
+        if (code < 1 || code > 52) return LineVerdict::NoMatch;
+        if (seen[code]) duplicate = true;
+        seen[code] = true;
+        suits[CardSuit(code)]++;
+        ranks[CardRank(code)] = true;
+    }
+    if (duplicate) return LineVerdict::NoMatch;
+    // Runs follow the code order, so they cross from one suit into the next;
+    // over ranks the king never extends a run.
+    const int r = runsAnySuit ? RunLength(ranks, 1, 12) : RunLength(seen, 1, 52);
+    if (r < 3) {
+        const int firstRank = static_cast<unsigned char>(cards[0]) % 13;
+        setCount = 1;
+        for (int k = 1; k < m; k++)
+            if (static_cast<unsigned char>(cards[static_cast<size_t>(k)]) % 13 == firstRank)
+                setCount++;
+    }
+    const int s = setCount;
+    const int hearts = suits[2], clubs = suits[0], diamonds = suits[3], spades = suits[1];
+    const bool oneSuit = (hearts > 2 && hearts == m) || (clubs > 2 && clubs == m) ||
+                         (diamonds > 2 && diamonds == m) || (spades > 2 && spades == m);
+    if (!(s > 2 && s == m) && !(r > 2 && r == m) && !oneSuit) return LineVerdict::Continue;
+    result.clear();
+    if (hearts > 2) result = "Hearts ";
+    if (clubs > 2) result = "Clubs ";
+    if (diamonds > 2) result = "Diamonds ";
+    if (spades > 2) result = "Spades ";
+    if (s > 2) result += "Same ";
+    if (r > 2) result += "Run ";
+    return LineVerdict::Matched;
+}
+
+LineVerdict CardRules::readStep(LineRead& line, Evaluator& ev) {
+    const Options& o = ctx_.options;
+    std::string result;
+    LineVerdict v;
+    if (o.checked(Opt::CardMath)) {
+        v = ReadNumbers(line.text, false, o.value(Opt::CardTarget), result);
+    } else {
+        // A combination needs three cards at least.
+        if (line.text.size() <= 2) return LineVerdict::Continue;
+        v = CheckRummy(line.text, o.checked(Opt::RunsAnySuit), line.carry, result);
+    }
+    if (v == LineVerdict::Matched) ev.matchFound(line, result);
+    return v;
 }
 
 int CardRules::points(const std::string& matchText) const {

@@ -6,6 +6,13 @@
 
 namespace quellion {
 
+// The rummy check of the cards read so far (card codes 1..52, three or more):
+// NoMatch when a card occurs twice, Matched (result set) for a set of one
+// rank, a run or cards of one suit, else Continue. setCount is the set count
+// carried from the line's previous card.
+LineVerdict CheckRummy(const std::string& cards, bool runsAnySuit, int& setCount,
+                       std::string& result);
+
 class CardRules : public ModeRules {
   public:
     using ModeRules::ModeRules;
@@ -25,13 +32,15 @@ class CardRules : public ModeRules {
     void land(const Cell& shooter, Cell& target) const override { target.Value = shooter.Value; }
     void dealRefill(int x, int y) override;
     bool takesBlankTargets() const override { return false; }
-    bool readsLines() const override { return true; }
+    bool findsGroups() const override { return false; }
+    void findGroups(Evaluator&) override {}
     bool endsLine(Colour, int32_t, const Cell&) const override { return false; }
     // Card arithmetic reads values; rummy reads the card codes.
     char lineChar(const Cell& c) const override;
-    LineVerdict readStep(const LineRead& line, Evaluator& ev) override;
+    LineVerdict readStep(LineRead& line, Evaluator& ev) override;
     void lineEnded(const LineRead&, Evaluator&) override {}
     bool matchesWait() const override { return true; }
+    bool scoresAtRemoval() const override { return false; }
     int points(const std::string& matchText) const override;
     std::string summary(const std::string& matchText) const override;
     bool hasBonusWord() const override { return false; }

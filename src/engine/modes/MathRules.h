@@ -6,6 +6,18 @@
 
 namespace quellion {
 
+// Three numbers in reading order form an equation (a + b = c, a - b = c,
+// a x b = c in one of their orders); result gets the equation as shown.
+bool CheckEquation(int a, int b, int c, std::string& result);
+// The add-it-up rule on the first two to five numbers of a line: their sum,
+// or a difference, product or exact quotient of the first two, reaches
+// target; result gets the sum as shown, e.g. "2+6+7=15".
+bool AddsUp(const int numbers[5], int count, int target, std::string& result);
+// The numeric step of a line whose text holds one value byte a cell:
+// NoMatch once it holds a sixth number, Matched (result set) when the
+// equation or the add-it-up rule holds, else Continue.
+LineVerdict ReadNumbers(const std::string& text, bool equations, int target, std::string& result);
+
 class MathRules : public ModeRules {
   public:
     using ModeRules::ModeRules;
@@ -20,13 +32,15 @@ class MathRules : public ModeRules {
     void land(const Cell& shooter, Cell& target) const override { target.Value = shooter.Value; }
     void dealRefill(int x, int y) override;
     bool takesBlankTargets() const override { return false; }
-    bool readsLines() const override { return true; }
+    bool findsGroups() const override { return false; }
+    void findGroups(Evaluator&) override {}
     bool endsLine(Colour, int32_t, const Cell&) const override { return false; }
     // A number tile adds its value as one byte.
     char lineChar(const Cell& c) const override { return static_cast<char>(c.Value); }
-    LineVerdict readStep(const LineRead& line, Evaluator& ev) override;
+    LineVerdict readStep(LineRead& line, Evaluator& ev) override;
     void lineEnded(const LineRead&, Evaluator&) override {}
     bool matchesWait() const override { return true; }
+    bool scoresAtRemoval() const override { return false; }
     int points(const std::string& matchText) const override;
     std::string summary(const std::string& matchText) const override;
     bool hasBonusWord() const override { return false; }

@@ -26,6 +26,9 @@ struct LineRead {
     int groups[12] = {};
     int sx = 0, sy = 0, dx = 0, dy = 0;
     int stopX = 0, stopY = 0;
+    // A count a mode carries from one cell of the line to the next (the set
+    // count of rummy).
+    int carry = 0;
 };
 
 class ModeRules : public TileDealer {
@@ -50,19 +53,25 @@ class ModeRules : public TileDealer {
     virtual bool takesBlankTargets() const = 0;
 
     // ---- matching ----
-    // False when lines are not read at all (adjacent blocks).
-    virtual bool readsLines() const = 0;
+    // True when matches are groups of touching tiles found over the whole
+    // board (adjacent blocks) instead of lines read from a start cell.
+    virtual bool findsGroups() const = 0;
+    // Marks every group of touching tiles large enough to match.
+    virtual void findGroups(Evaluator& ev) = 0;
     // The line ends before cell c, which does not belong with the line's
     // start (its tile colour and block colour given).
     virtual bool endsLine(Colour startTile, int32_t startBlock, const Cell& c) const = 0;
     // The character cell c adds to the line's text.
     virtual char lineChar(const Cell& c) const = 0;
     // Asked after each cell; a verdict other than Continue ends the reading.
-    virtual LineVerdict readStep(const LineRead& line, Evaluator& ev) = 0;
+    virtual LineVerdict readStep(LineRead& line, Evaluator& ev) = 0;
     // The line ended without a verdict.
     virtual void lineEnded(const LineRead& line, Evaluator& ev) = 0;
     // A matched tile waits 250 ms before its removal (blocks go at once).
     virtual bool matchesWait() const = 0;
+    // Words are scored when the player removes them by hand (marking only
+    // shows them); the other modes score a match once, when it is marked.
+    virtual bool scoresAtRemoval() const = 0;
 
     // ---- scoring ----
     virtual int points(const std::string& matchText) const = 0;

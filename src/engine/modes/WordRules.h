@@ -20,12 +20,14 @@ class WordRules : public ModeRules {
     void land(const Cell& shooter, Cell& target) const override;
     void dealRefill(int x, int y) override;
     bool takesBlankTargets() const override;
-    bool readsLines() const override { return true; }
+    bool findsGroups() const override { return false; }
+    void findGroups(Evaluator&) override {}
     bool endsLine(Colour, int32_t, const Cell&) const override { return false; }
     char lineChar(const Cell& c) const override { return c.Face[0]; }
-    LineVerdict readStep(const LineRead&, Evaluator&) override { return LineVerdict::Continue; }
+    LineVerdict readStep(LineRead&, Evaluator&) override { return LineVerdict::Continue; }
     void lineEnded(const LineRead& line, Evaluator& ev) override;
     bool matchesWait() const override { return true; }
+    bool scoresAtRemoval() const override { return true; }
     int points(const std::string& matchText) const override;
     std::string summary(const std::string& matchText) const override { return matchText; }
     bool hasBonusWord() const override { return true; }
