@@ -5,25 +5,31 @@
 
 namespace quellion {
 
-void HotSpot(const std::string& direction, int maxX, int maxY, int& col, int& row) {
-    struct Mark {
-        const char* name;
-        int left, top;
-    };
-    static constexpr Mark kMarks[] = {
+const GravityMark& GravityMarkOf(const std::string& direction) {
+    static constexpr GravityMark kMarks[] = {
         {"Top Left", 1, 0}, {"Top Right", 43, 0}, {"Bottom Left", 1, 27}, {"Bottom Right", 43, 27},
         {"Left", 1, 13},    {"Right", 42, 13},    {"Up", 22, 0},          {"Down", 22, 27},
         {"Center", 22, 14},
     };
-    int left = 22, top = 14;  // an unknown name pulls toward the centre
-    for (const Mark& m : kMarks)
-        if (direction == m.name) {
-            left = m.left;
-            top = m.top;
-        }
-    // nearbyint rounds halves to the even neighbour in the default mode.
-    col = static_cast<int>(std::nearbyint(left / 47.0 * maxX));
-    row = static_cast<int>(std::nearbyint(top / 33.0 * maxY));
+    for (const GravityMark& m : kMarks)
+        if (direction == m.name) return m;
+    return kMarks[8];
+}
+
+int RoundHalfEven(double v) {
+    // Spelled out rather than left to the floating-point rounding mode.
+    const double f = std::floor(v);
+    const double diff = v - f;
+    const int lower = static_cast<int>(f);
+    if (diff > 0.5) return lower + 1;
+    if (diff < 0.5) return lower;
+    return lower % 2 == 0 ? lower : lower + 1;
+}
+
+void HotSpot(const std::string& direction, int maxX, int maxY, int& col, int& row) {
+    const GravityMark& m = GravityMarkOf(direction);
+    col = RoundHalfEven(static_cast<double>(m.left) / kGravityPictureWidth * maxX);
+    row = RoundHalfEven(static_cast<double>(m.top) / kGravityPictureHeight * maxY);
 }
 
 bool Gravity::inField(int x, int y) const {

@@ -8,10 +8,23 @@
 
 namespace quellion {
 
+// The options' gravity picture: its size and, for each direction name, the
+// place of its mark.
+inline constexpr int kGravityPictureWidth = 47;
+inline constexpr int kGravityPictureHeight = 33;
+struct GravityMark {
+    const char* name;
+    int left, top;
+};
+// The mark of a direction name; an unknown name pulls toward the centre.
+const GravityMark& GravityMarkOf(const std::string& direction);
+
+// Rounds to the nearest integer, a half going to the even neighbour.
+int RoundHalfEven(double v);
+
 // The hot spot of a direction name on a board of maxX x maxY cells: the
-// options' gravity picture (47 x 33 pixels) puts its mark at a fixed place
-// for each name, scaled to the board and rounded half to even. A restart
-// thus finds the hot spot from the stored direction alone.
+// mark's place scaled to the board and rounded half to even. A restart thus
+// finds the hot spot from the stored direction alone.
 void HotSpot(const std::string& direction, int maxX, int maxY, int& col, int& row);
 
 class Gravity {

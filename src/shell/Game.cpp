@@ -7,6 +7,7 @@
 #include "engine/Aim.h"
 #include "engine/Evaluator.h"
 #include "engine/GameSetup.h"
+#include "engine/Gravity.h"
 #include "engine/Scoring.h"
 #include "engine/Shot.h"
 #include "engine/Switches.h"
@@ -155,9 +156,8 @@ void Game::setGravity(bool on) {
     toggleGravity();
 }
 
-void Game::setGravitySpot(int column, int row) {
-    gravityColumn_ = column;
-    gravityRow_ = row;
+void Game::gravityHotSpot(int& column, int& row) const {
+    HotSpot(state_.toggles.GravityDir, board_.MaxX, board_.MaxY, column, row);
 }
 
 void Game::toggleMagnetism() {

@@ -53,10 +53,8 @@ class Game {
     // Sets the gravity switch off or on the way its toggle does, so the
     // picture and the options' Gravity box follow.
     void setGravity(bool on);
-    // The hot spot chosen on the options' gravity picture, in grid cells.
-    void setGravitySpot(int column, int row);
-    int gravityColumn() const { return gravityColumn_; }
-    int gravityRow() const { return gravityRow_; }
+    // The grid cell gravity pulls toward, from the current direction name.
+    void gravityHotSpot(int& column, int& row) const;
     void toggleMagnetism();
     void toggleDeflections();
     void toggleBanner();
@@ -120,7 +118,6 @@ class Game {
     FrameModel frame_;
     PlayState state_;
     std::unique_ptr<Units> units_;
-    int gravityColumn_ = 0, gravityRow_ = 0;
     bool totd_ = true;
     int lastTip_ = 0;
 };

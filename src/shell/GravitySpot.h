@@ -4,11 +4,9 @@
 
 #include <string>
 
-namespace quellion {
+#include "engine/Gravity.h"
 
-// The picture's size in pixels.
-inline constexpr int kGravityPictureWidth = 47;
-inline constexpr int kGravityPictureHeight = 33;
+namespace quellion {
 
 struct GravitySpot {
     std::string name;  // "Top Left" ... "Center", shown in lGravity
@@ -19,9 +17,6 @@ struct GravitySpot {
 // The region of a point of the picture; the first matching rule wins, so
 // the corners come before the sides.
 GravitySpot ClassifyGravitySpot(int x, int y);
-
-// Rounds to the nearest integer, a half going to the even neighbour.
-int RoundHalfEven(double v);
 
 // The grid column and row a mark stands for on a MaxX x MaxY grid.
 int GravityColumn(const GravitySpot& spot, int maxX);

@@ -480,10 +480,6 @@ void OptionsDialog::setHotSpot() {
     spotY_ = spot.top;
     options_.setText(Opt::lGravity, spot.name);
     game_.setGravity(true);
-    QApplication::processEvents();
-    const Board& b = game_.board();
-    game_.setGravitySpot(GravityColumn(spot, b.MaxX), GravityRow(spot, b.MaxY));
-    game_.setGravity(true);
     refresh();
 }
 

@@ -66,8 +66,10 @@ TEST(OptionsDialogGravity, ClickingEachRegionMovesTheMarkAndTurnsGravityOn) {
         EXPECT_EQ(picture->mark()->pos(), QPoint(c.left, c.top));
         EXPECT_EQ(s.game().state().toggles.GravityTag, 1);
         EXPECT_EQ(Control<QComboBox>(d, Opt::Gravity)->currentText(), "On");
-        EXPECT_EQ(s.game().gravityColumn(), c.column);
-        EXPECT_EQ(s.game().gravityRow(), c.row);
+        int column, row;
+        s.game().gravityHotSpot(column, row);
+        EXPECT_EQ(column, c.column);
+        EXPECT_EQ(row, c.row);
     }
 }
 
