@@ -1,11 +1,13 @@
 // Self-play: games in every mode with random switches and random shots,
-// checking the board's invariants after every move.
+// checking the board's invariants and its text's round trip after every move.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
+#include "board/BoardText.h"
 #include "dictionary/Dictionary.h"
+#include "shell/PositionText.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 
@@ -29,6 +31,18 @@ void CheckInvariants(const Board& b) {
             }
         }
     ASSERT_LE(selected, 1);
+}
+
+// The position prints as a text that reads back to the same board and values.
+void CheckRoundTrip(const Game& game) {
+    const std::string text = PrintPosition(game.board(), game.state());
+    TileStyle style;
+    Board board(style);
+    PlayState values;
+    TextError err;
+    ASSERT_TRUE(ParsePosition(text, board, values, err)) << err.describe() << "\n" << text;
+    ASSERT_EQ(PrintPosition(board, values), text);
+    ASSERT_EQ(board.Print(), game.board().Print());
 }
 
 bool Aimed(const Board& b) {
@@ -85,6 +99,7 @@ TEST(SelfPlay, RandomShotsInEveryModeKeepTheBoardSound) {
                 f.platform.now += 1 + static_cast<uint32_t>(chooser.random(400));
                 game.idle();
                 ASSERT_NO_FATAL_FAILURE(CheckInvariants(b));
+                ASSERT_NO_FATAL_FAILURE(CheckRoundTrip(game));
             }
             matchesMarked += game.state().MatchGroup;
         }
