@@ -228,6 +228,11 @@ bool HeadingFromName(const std::string& name, int& heading) {
     return false;
 }
 
+std::string PrintCellLine(const Board& b, int x, int y) {
+    const Cell& c = b.at(x, y);
+    return "Cell " + std::to_string(x) + "," + std::to_string(y) + CellFieldsText(c);
+}
+
 std::string PrintBoardText(const Board& b) {
     std::ostringstream out;
     out << "Board MaxX=" << b.MaxX << " MaxY=" << b.MaxY << " Rings=" << b.Rings

@@ -15,6 +15,10 @@ namespace quellion {
 // array are written when they differ from an empty cell.
 std::string PrintBoardText(const Board& board);
 
+// The Cell line of one cell ("Cell 4,8 Face=..."), or "Cell 4,8" alone
+// for an empty cell; no newline.
+std::string PrintCellLine(const Board& board, int x, int y);
+
 // A line the board text does not know; the reader of a larger text (the
 // game values around the board) takes it. Returns false with err set when
 // that line is wrong too.

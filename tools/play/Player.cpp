@@ -362,6 +362,10 @@ void Player::execute(const Command& c) {
                                         : Slot::Banner);
     } else if (n == "autoplay") {
         autoplay(c);
+    } else if (n == "inspect") {
+        const int x = IntArg(c, 0), y = IntArg(c, 1);
+        if (!Board::InArray(x, y)) Refuse(c.args[0], "a cell lies in 0..26, 0..26");
+        out_ << PrintCellLine(game_.board(), x, y) << '\n';
     } else if (n == "show") {
         show(c);
     } else if (n == "echo") {

@@ -55,6 +55,7 @@ const CommandShape kShapes[] = {
     {"run", {Arg::Word}},
     {"autoplay", {Arg::Int, Arg::Int}, 1},
     {"show", {Arg::Fields}},
+    {"inspect", {Arg::Int, Arg::Int}},
     {"echo", {Arg::Fields}},
 };
 
@@ -250,6 +251,7 @@ Play:
   autoplay N [SEED]  N random aims and shots (recorded one by one)
 
 Show (each on its own line):
+  inspect X Y        the board-text line of one cell, every field
   show board | position | score | result | bonus | banner | caption |
        records | flashes | clock | time | level | phase | mode
 )";
