@@ -43,7 +43,7 @@ bool SplitFields(const std::string& line, int lineNo, std::vector<Field>& out, T
 // as 0x hexadecimal; false when the text is no such number.
 bool ParseBoundedInt(const std::string& text, int64_t min, int64_t max, int64_t& out);
 
-// Splits a text into lines at "\n", dropping a "\r" before it.
+// Splits a text into lines at "\n", dropping the "\r"s before it.
 std::vector<std::string> SplitLines(const std::string& text);
 
 }  // namespace quellion
