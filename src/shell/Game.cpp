@@ -281,6 +281,8 @@ void Game::setPosition(const Board& board, const PlayState& values) {
         u.ctx.frameView.frameChanged(FramePart::Bonus);
     }
     frame_.playAreaEnabled = state_.phase == Phase::Playing;
+    // A running game's tick runs whenever the queue empties.
+    u.ctx.platform.setIdleHandler(state_.phase == Phase::Playing);
     u.ctx.frameView.frameChanged(FramePart::Commands);
     u.ctx.boardView.drawField();
 }

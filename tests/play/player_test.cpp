@@ -73,6 +73,9 @@ TEST(Player, AScriptCannotWriteOutsideItsFolder) {
     TempDir root;
     TempDir elsewhere;
     std::filesystem::create_directory_symlink(elsewhere.path(), root.path() / "link");
+    std::filesystem::create_directories(root.path() / "trap");
+    std::filesystem::create_symlink(elsewhere.path() / "QTX_QN.INI",
+                                    root.path() / "trap/QTX_QN.INI");
     const PlayerSetup setup = PlaySetup(root.dir());
     struct Case {
         const char* folder;
@@ -84,6 +87,8 @@ TEST(Player, AScriptCannotWriteOutsideItsFolder) {
         {"link", "symbolic link"},
         {"link/inner", "symbolic link"},
         {"games/one", ""},
+        {"games/one", ""},  // again, now with its settings file
+        {"trap", "symbolic link"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.folder);

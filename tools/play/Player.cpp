@@ -65,21 +65,24 @@ int CardCode(const std::string& name) {
     return 13 * s + r;
 }
 
-// Each part of a relative path, checked: no "..", no symbolic link.
+// Each part of a relative path, checked: no "..", no symbolic link, and
+// every part but the last a folder where it exists.
 void CheckRelativePath(const Field& at, const std::string& root, const std::string& path) {
     if (path.empty() || path[0] == '/')
         Refuse(at, "the folder must be a relative path under the root folder");
     fs::path walk = root;
-    for (const fs::path& part : fs::path(path)) {
-        const std::string p = part.string();
+    const fs::path relative(path);
+    for (auto part = relative.begin(); part != relative.end(); ++part) {
+        const std::string p = part->string();
         if (p == "..") Refuse(at, "the folder may not climb out with \"..\"");
         if (p.empty() || p == ".") continue;
-        walk /= part;
+        walk /= *part;
         struct stat st;
         if (lstat(walk.c_str(), &st) != 0) continue;
         if (S_ISLNK(st.st_mode))
             Refuse(at, "the folder may not pass a symbolic link: " + walk.string());
-        if (!S_ISDIR(st.st_mode)) Refuse(at, walk.string() + " is not a folder");
+        if (!S_ISDIR(st.st_mode) && std::next(part) != relative.end())
+            Refuse(at, walk.string() + " is not a folder");
     }
 }
 
@@ -134,9 +137,9 @@ void Player::useFolder(const Command& c) {
     if (ec) Refuse(c.args[0], "cannot make the folder: " + ec.message());
     folder_ = (fs::path(setup_.root) / path).string();
     if (folder_.back() != '/') folder_ += '/';
-    // Its parts, made now, are checked again: nothing may have put a link there.
-    CheckRelativePath(c.args[0], setup_.root, path + "/qn/QTX_QN.INI");
-    CheckRelativePath(c.args[0], setup_.root, path + "/QTX_QN.INI");
+    // The files the game writes there may not be links out of it either.
+    for (const char* file : {"QTX_QN.INI", "qn/A-Z", "qn/saved.game"})
+        CheckRelativePath(c.args[0], setup_.root, path + "/" + file);
 }
 
 void Player::ensureFolder() {
@@ -150,14 +153,14 @@ void Player::ensureFolder() {
     // The layouts read the letter glyphs from the game's own qn folder.
     std::error_code ec;
     fs::create_directory(folder_ + "qn", ec);
-    if (!fs::exists(folder_ + "qn/A-Z")) {
+    if (!fs::exists(fs::symlink_status(folder_ + "qn/A-Z"))) {
         std::ifstream in(setup_.dataDir + "qn/A-Z", std::ios::binary);
         const std::string glyphs{std::istreambuf_iterator<char>(in), {}};
         std::ofstream(folder_ + "qn/A-Z", std::ios::binary) << glyphs;
     }
     // A folder without settings starts from the shipped ones, as the
     // installed game does.
-    if (!fs::exists(folder_ + "QTX_QN.INI"))
+    if (!fs::exists(fs::symlink_status(folder_ + "QTX_QN.INI")))
         fs::copy_file(setup_.dataDir + "QTX_QN.INI", folder_ + "QTX_QN.INI", ec);
     settings_ = std::make_unique<SettingsFile>(folder_ + "QTX_QN.INI");
     game_.setSettings(settings_.get());
