@@ -10,6 +10,7 @@
 
 #include "board/BoardText.h"
 #include "board/TileGenerators.h"
+#include "engine/Aim.h"
 #include "options/OptionsFile.h"
 #include "shell/PositionText.h"
 #include "shell/SavedState.h"
@@ -378,12 +379,12 @@ void Player::execute(const Command& c) {
     }
 }
 
-// Random shots: a shooter of the innermost ring that can fire, a pause of up
-// to 400 ms, a new game whenever none runs. Each step is recorded as the
+// Random shots: a shooter of the innermost ring whose tile would land, a pause of up
+// to 400 ms, a new game whenever none runs or no shot is left. Each step is recorded as the
 // command it is, so the recording replays without this chooser.
 void Player::autoplay(const Command& c) {
     const int shots = IntArg(c, 0);
-    if (shots < 0 || shots > 10'000'000) Refuse(c.args[0], "autoplay takes 0..10000000 shots");
+    if (shots < 0 || shots > 100'000) Refuse(c.args[0], "autoplay takes 0..100000 shots");
     Random chooser(c.args.size() > 1 ? static_cast<uint64_t>(IntArg(c, 1)) : 1);
     auto step = [this](const std::string& line) {
         std::vector<Command> parsed;
@@ -394,21 +395,32 @@ void Player::autoplay(const Command& c) {
         execute(parsed[0]);
     };
     ready();
-    for (int i = 0; i < shots; i++) {
-        if (game_.phase() != Phase::Playing) step("new");
+    // The shooters whose tile would land somewhere: only they can fire.
+    auto shooters = [this] {
         const Board& b = game_.board();
-        std::vector<std::pair<int, int>> shooters;
+        const Toggles& t = game_.state().toggles;
+        std::vector<std::pair<int, int>> found;
         for (int x = 1; x <= b.MaxX; x++)
             for (int y = 1; y <= b.MaxY; y++) {
                 const Cell& cell = b.at(x, y);
-                if (cell.Shootable && !cell.Blocked && !cell.Face.empty() && !cell.Occupied)
-                    shooters.emplace_back(x, y);
+                int lx = 0, ly = 0;
+                if (cell.Shootable && !cell.Blocked && !cell.Face.empty() && !cell.Occupied &&
+                    ShotPath(b, x, y, t.MagneticTag == 1, t.DeflectionsTag == 1, lx, ly))
+                    found.emplace_back(x, y);
             }
-        if (!shooters.empty()) {
-            const auto [x, y] =
-                shooters[static_cast<size_t>(chooser.random(static_cast<int>(shooters.size())))];
-            step("fire " + std::to_string(x) + " " + std::to_string(y));
+        return found;
+    };
+    for (int i = 0; i < shots; i++) {
+        // A player with no shot left, or no game, starts a new one.
+        auto choices = shooters();
+        if (game_.phase() != Phase::Playing || choices.empty()) {
+            step("new");
+            choices = shooters();
+            if (choices.empty()) Refuse(c.args[0], "a new game offers no shot to fire");
         }
+        const auto [x, y] =
+            choices[static_cast<size_t>(chooser.random(static_cast<int>(choices.size())))];
+        step("fire " + std::to_string(x) + " " + std::to_string(y));
         step("wait " + std::to_string(1 + chooser.random(400)));
     }
 }

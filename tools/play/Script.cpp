@@ -248,7 +248,9 @@ Play:
   wait N             advances the clock N ms (at most 3600000), running each
                      timer as it falls due: clock, periodic, game tick, banner
   run HANDLER        runs clock, periodic, tick or banner once
-  autoplay N [SEED]  N random aims and shots (recorded one by one)
+  autoplay N [SEED]  N random shots (at most 100000), each followed by a
+                     wait of 1..400 ms, a new game whenever none runs;
+                     recorded one command at a time
 
 Show (each on its own line):
   inspect X Y        the board-text line of one cell, every field
