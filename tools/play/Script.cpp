@@ -256,6 +256,12 @@ Show (each on its own line):
   inspect X Y        the board-text line of one cell, every field
   show board | position | score | result | bonus | banner | caption |
        records | flashes | clock | time | level | phase | mode
+
+Example: a Word position, one shot, the match scored (see docs/board-text.md)
+  rings
+  word 5 8 East ATS
+  shoot 2 8 C
+  show board score banner
 )";
 }
 
