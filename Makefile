@@ -33,13 +33,13 @@ build: deps
 build-asan: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELLION_SANITIZE=ON \
 	  -DQUELLION_GUI=OFF -DQUELLION_BENCH=OFF
-	cmake --build build-asan -j $(JOBS) --target core_tests
+	cmake --build build-asan -j $(JOBS) --target core_tests play_tests quellion-play
 
 # The core and its tests with clang++, warnings as errors like the main build.
 build-clang: deps
 	cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	  -DQUELLION_GUI=OFF -DQUELLION_BENCH=OFF
-	cmake --build build-clang -j $(JOBS) --target core_tests
+	cmake --build build-clang -j $(JOBS) --target core_tests play_tests quellion-play
 
 format:
 	clang-format -i $(SOURCES)

@@ -316,4 +316,38 @@ void Game::layRings() {
     ApplyTileRoles(board_, style_, u.rules->plainTiles());
 }
 
+void Game::setPosition(const Board& board, const PlayState& values) {
+    Units& u = *units_;
+    for (int x = 0; x < kGridSize; x++)
+        for (int y = 0; y < kGridSize; y++)
+            board_.Cells[x][y] = board.Cells[x][y];
+    board_.MaxX = board.MaxX;
+    board_.MaxY = board.MaxY;
+    board_.Rings = board.Rings;
+    board_.CellWH = board.CellWH;
+    board_.TileW = board.TileW;
+    board_.TileH = board.TileH;
+
+    std::vector<bool> checks = std::move(state_.WordListChecked);
+    std::string style = std::move(state_.StyleSection);
+    if (values.mode != state_.mode || !u.rules) selectMode(values.mode);
+    state_ = values;
+    state_.WordListChecked = std::move(checks);
+    state_.StyleSection = std::move(style);
+
+    u.aim.forgetHighlight();
+    u.aim.forgetMark();
+    frame_.counter = state_.Score;
+    u.ctx.frameView.frameChanged(FramePart::Score);
+    if (state_.mode == Mode::Word) {
+        frame_.bonus.caption = state_.BonusWord;
+        u.ctx.frameView.frameChanged(FramePart::Bonus);
+    }
+    frame_.playAreaEnabled = state_.phase == Phase::Playing;
+    // A running game's tick runs whenever the queue empties.
+    u.ctx.platform.setIdleHandler(state_.phase == Phase::Playing);
+    u.ctx.frameView.frameChanged(FramePart::Commands);
+    u.ctx.boardView.drawField();
+}
+
 }  // namespace quellion

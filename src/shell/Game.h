@@ -108,6 +108,11 @@ class Game {
     void layPattern(const std::string& name);
     // Reads every line of the board, as the game tick does after a change.
     void evaluateBoard();
+    // Replaces the board and the values around it with a position (the
+    // headless player's board text). The mode's rules follow the values'
+    // mode; the word-list checks and the style stay as they are. Nothing is
+    // aimed or marked afterwards.
+    void setPosition(const Board& board, const PlayState& values);
 
   private:
     struct Units;

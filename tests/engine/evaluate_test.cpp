@@ -38,24 +38,6 @@ TEST_F(EvaluateTest, WordsAreReadFromTheLandedTile) {
     }
 }
 
-TEST_F(EvaluateTest, AMatchIsMarkedForRemovalSoonAndBuysTime) {
-    options.setChecked(Opt::AutoMatch, true);
-    platform.now = 40000;
-    word(5, 8, 1, 0, "ATS");
-    const uint32_t timeBefore = game.state().TimeLimitMs;
-    shoot(2, 8, "C");
-    for (int x = 4; x <= 7; x++) {
-        const Cell& c = game.board().at(x, 8);
-        EXPECT_EQ(c.Expiry, 40250u) << x;
-        EXPECT_EQ(c.GroupId, 1) << x;
-        EXPECT_EQ(c.MatchText, "CATS") << x;
-        EXPECT_EQ(c.TileColor, game.style().mTileColor) << x;
-    }
-    EXPECT_EQ(game.state().MatchGroup, 1);
-    EXPECT_EQ(game.frame().ruleText, "       CATS  <6>");
-    EXPECT_EQ(game.state().TimeLimitMs - timeBefore, 4u * 2000);
-}
-
 TEST_F(EvaluateTest, AWildTileTakesTheRarestLetterThatMakesAWord) {
     options.setChecked(Opt::AutoMatch, true);
     options.setValue(Opt::minAccept, 3);

@@ -1,5 +1,5 @@
-// Scoring in play: the bonus word, removing a marked word by hand, and what
-// a click on a matched tile costs.
+// Scoring in play: the bonus word and the counter. Removing a marked word
+// by hand and clicks on matched tiles are golden scripts in tests/play.
 #include "engine/engine_fixture.h"
 
 namespace quellion::test {
@@ -57,32 +57,6 @@ TEST_F(ScoringTest, OnlyWordModeHasABonusWord) {
         EXPECT_EQ(game.score(), 0) << static_cast<int>(m);
         EXPECT_EQ(game.frame().bonus.caption, caption);
     }
-}
-
-TEST_F(ScoringTest, AMarkedWordRemovedByHandScoresOnce) {
-    options.setValue(Opt::minAccept, 4);
-    word(5, 8, 1, 0, "ATS");
-    target(5, 10, "X");  // keeps the field from clearing
-    shoot(2, 8, "C");
-    ASSERT_EQ(matched(4, 8, 1, 0, 4), "mmmm");
-    EXPECT_EQ(game.score(), -1);  // marked, not scored
-    fire(6, 8);
-    EXPECT_EQ(game.score(), -1 - 1 + 6);
-    for (int x = 4; x <= 7; x++)
-        EXPECT_TRUE(game.board().at(x, 8).Face.empty()) << x;
-    EXPECT_EQ(game.board().at(5, 10).Face, "X");
-    EXPECT_EQ(game.state().Level, 1);
-}
-
-TEST_F(ScoringTest, WithAutomaticRemovalAClickOnAMatchOnlyCostsAPoint) {
-    options.setChecked(Opt::AutoMatch, true);
-    word(5, 10, 1, 0, "OGS");
-    shoot(2, 10, "D");
-    EXPECT_EQ(game.score(), -1 + 8);
-    fire(6, 10);
-    EXPECT_EQ(game.score(), -1 + 8 - 1);
-    EXPECT_EQ(game.board().at(6, 10).Face, "G");
-    EXPECT_TRUE(game.board().at(6, 10).Matched);
 }
 
 TEST_F(ScoringTest, TheCounterShowsTheScore) {

@@ -1,12 +1,14 @@
 // Self-play: games in every mode with random switches and random shots,
 // gravity, random additions and morphing shooters on, checking the board's
-// invariants after every move.
+// invariants and its text's round trip after every move.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 
+#include "board/BoardText.h"
 #include "dictionary/Dictionary.h"
+#include "shell/PositionText.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 
@@ -35,6 +37,18 @@ void CheckInvariants(const Board& b) {
             }
         }
     ASSERT_LE(selected, 1);
+}
+
+// The position prints as a text that reads back to the same board and values.
+void CheckRoundTrip(const Game& game) {
+    const std::string text = PrintPosition(game.board(), game.state());
+    TileStyle style;
+    Board board(style);
+    PlayState values;
+    TextError err;
+    ASSERT_TRUE(ParsePosition(text, board, values, err)) << err.describe() << "\n" << text;
+    ASSERT_EQ(PrintPosition(board, values), text);
+    ASSERT_EQ(board.Print(), game.board().Print());
 }
 
 bool Aimed(const Board& b) {
@@ -107,9 +121,11 @@ TEST(SelfPlay, RandomShotsInEveryModeKeepTheBoardSound) {
                 f.platform.now += 1 + static_cast<uint32_t>(chooser.random(400));
                 game.idle();
                 ASSERT_NO_FATAL_FAILURE(CheckInvariants(b));
+                ASSERT_NO_FATAL_FAILURE(CheckRoundTrip(game));
                 if (chooser.random(4) == 0) {
                     game.periodicTick();
                     ASSERT_NO_FATAL_FAILURE(CheckInvariants(b));
+                    ASSERT_NO_FATAL_FAILURE(CheckRoundTrip(game));
                 }
             }
             matchesMarked += game.state().MatchGroup;

@@ -158,27 +158,6 @@ TEST_F(ShotTest, NoClickCountsOutsideTheGridOrWhileThePlayAreaIsOff) {
     EXPECT_EQ(frameView.traces.size(), traces);
 }
 
-TEST_F(ShotTest, FiringLandsTheTileAndRefillsTheRing) {
-    target(10, 8, "Z");
-    cell(2, 8).Face = "Q";
-    cell(1, 8).Face = "X";
-    fire(2, 8);
-    const Cell& land = game.board().at(9, 8);
-    EXPECT_EQ(land.Face, "Q");
-    EXPECT_EQ(land.Value, 8);
-    EXPECT_TRUE(land.Occupied);
-    EXPECT_EQ(land.Heading, East);
-    // The tile behind moved forward and a fresh one was dealt behind it.
-    EXPECT_EQ(game.board().at(2, 8).Face, "X");
-    EXPECT_FALSE(game.board().at(1, 8).Face.empty());
-    // The shooter is aimed afresh with its new tile.
-    EXPECT_EQ(selected(), (std::vector<std::pair<int, int>>{{2, 8}}));
-    // A second click fires again without moving the mouse.
-    game.click();
-    EXPECT_EQ(game.board().at(8, 8).Face, "X");
-    EXPECT_EQ(game.score(), -2);
-}
-
 TEST_F(ShotTest, RefillMovesTheLineForEveryDepth) {
     for (int R = 1; R <= 3; R++) {
         SCOPED_TRACE(R);
