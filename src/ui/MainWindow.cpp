@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
@@ -19,11 +20,18 @@
 #include <algorithm>
 
 #include "options/OptionsFile.h"
+#include "records/Statistics.h"
+#include "records/TextFile.h"
 #include "shell/SavedState.h"
 #include "ui/BoardCanvas.h"
 #include "ui/Canvas.h"
+#include "ui/ColoursDialog.h"
 #include "ui/PlayArea.h"
 #include "ui/QtPlatform.h"
+#include "ui/SdlAudio.h"
+#include "ui/StatisticsDialog.h"
+#include "ui/TileManager.h"
+#include "ui/TipsDialog.h"
 #include "ui/WindowFrame.h"
 
 namespace quellion::ui {
@@ -119,6 +127,16 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     game_->setSettings(&settings_);
     canvas_->attach(*game_);
     platform_->attach(*game_);
+    startTick_ = platform_->tickCount();
+    game_->onGameEnded([this](const std::string& outcome) { recordGame(outcome); });
+    audio_ = std::make_unique<SdlAudio>();
+    music_ = std::make_unique<MusicPlayer>(*audio_);
+    tips_ = new TipsDialog(appDir_ + "qn/", this);
+    stats_ = new StatisticsDialog(appDir_ + "qn/stats.qn", this);
+    tileManager_ = new TileManager(settings_, appDir_, this);
+    tileManager_->loadStyle = [this](const std::string& name) { loadStyle(name); };
+    tileManager_->setFaceName = [this](const QString& f) { canvas_->painter().setFaceName(f); };
+    colours_ = new ColoursDialog([this] { renewBackground(); }, this);
 
     connect(playArea_, &PlayArea::mouseMoved, this,
             [this](int x, int y) { game_->pointerMoved(x, y); });
@@ -126,6 +144,9 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     connect(frame_, &WindowFrame::captionChanged, this, &MainWindow::showCaption);
     connect(frame_, &WindowFrame::commandsChanged, this, &MainWindow::showPhase);
     connect(frame_, &WindowFrame::layoutRequested, this, &MainWindow::layOut);
+    connect(frame_, &WindowFrame::stylesClicked, this, &MainWindow::nextStyle);
+    connect(frame_, &WindowFrame::counterClicked, this, &MainWindow::chooseBackgroundColours);
+    connect(frame_, &WindowFrame::musicClicked, this, &MainWindow::nextMusicTrack);
     connect(frame_, &WindowFrame::bannerChanged, this,
             [this] { action(CommandId::Banner)->setChecked(game_->frame().banner.checked); });
 
@@ -139,6 +160,7 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    music_->shutDown();
     delete splash_;
 }
 
@@ -233,6 +255,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
+    music_->applyStartVolume();
     // Loading the lists lets messages run, so it starts once the show is over.
     QTimer::singleShot(0, this, [this] {
         loadWordLists();
@@ -265,6 +288,9 @@ void MainWindow::applyStartupSettings() {
     frame_->setTraceVisible(trace);
     canvas_->painter().setFaceName(QString::fromStdString(saved.fontName));
     game_->restore(saved);
+    tips_->setShowAtStartup(settings_.ReadBool("Options", "TOTD", true));
+    tips_->setTipNumber(static_cast<int16_t>(settings_.ReadInteger("Options", "LastTip", 0)));
+    tileManager_->setStyleName(QString::fromStdString(saved.style));
     canvas_->paintBackground(1);
     platform_->processMessages();
     canvas_->loadStyleTextures(saved.style);
@@ -273,7 +299,15 @@ void MainWindow::applyStartupSettings() {
     if (y() < 0 || y() > 400) move(x(), 10);
     if (x() < 0 || x() > 600) move(10, y());
 
+    // The music folder is read once; a file that cannot be read is reported
+    // and left out.
+    const MusicScan scan = ScanMusic(FindFileIgnoringCase(appDir_, "MUSIC") + "/");
+    for (const std::string& error : scan.errors)
+        QMessageBox::critical(this, "Quellion", QString::fromLocal8Bit(error));
+    music_->setTracks(scan.tracks);
+
     action(CommandId::LoadGame)->setEnabled(QFileInfo::exists(qnDir_ + "saved.game"));
+    if (tips_->showAtStartup()) tips_->showTips();
     game_->delay(1);
     canvas_->paintBackground(1);
     if (splash_) {
@@ -302,11 +336,69 @@ void MainWindow::saveAndClose() {
     platform_->shutDown();
     game_->close();
     try {
+        settings_.BeginBatch();
+        settings_.WriteBool("Options", "TOTD", tips_->showAtStartup());
+        settings_.WriteInteger("Options", "LastTip", tips_->tipNumber());
+        settings_.EndBatch();
         WriteSavedState(game_->saved(), options_, settings_);
     } catch (const SettingsWriteError& e) {
         QMessageBox::critical(nullptr, "Quellion", QString::fromLocal8Bit(e.what()));
     }
     frame_->setStatusText(QString());
+    music_->shutDown();
+}
+
+// ---------------------------------------------------------------------------
+// Statistics, styles, colours, tips and music
+
+void MainWindow::recordGame(const std::string& outcome) {
+    StatsRecord r;
+    r.date = QDate::currentDate().toString("yyyy-MM-dd").toStdString();
+    r.mode = ModeLetter(game_->mode());
+    r.outcome = outcome.empty() ? '?' : outcome.front();
+    r.cells = game_->state().CellCount;
+    r.tick = static_cast<int32_t>(startTick_);
+    const std::string path = appDir_ + "qn/stats.qn";
+    if (!AppendStatsRecord(path, r))
+        frame_->setStatusText("Unable to write to " + QString::fromLocal8Bit(path));
+}
+
+void MainWindow::showStatistics() {
+    stats_->showStatistics();
+}
+
+void MainWindow::editTileStyles() {
+    tileManager_->editStyles();
+    loadStyle(tileManager_->styleName().toStdString());
+    canvas_->drawField();
+}
+
+void MainWindow::renewBackground() {
+    canvas_->paintBackground(2);
+    canvas_->drawField();
+}
+
+void MainWindow::chooseBackgroundColours() {
+    colours_->showColours();
+}
+
+void MainWindow::showTipOfTheDay() {
+    tips_->showTips();
+}
+
+void MainWindow::nextStyle() {
+    loadStyle(tileManager_->selectNextStyle());
+    canvas_->drawField();
+}
+
+void MainWindow::nextMusicTrack() {
+    const int choice = NextMusicChoice(game_->state().toggles.MusikTag, music_->trackCount());
+    game_->setMusicChoice(choice);
+    music_->play(choice);
+}
+
+void MainWindow::setMusicVolume(int sliderPosition) {
+    music_->setSliderPosition(sliderPosition);
 }
 
 // ---------------------------------------------------------------------------
