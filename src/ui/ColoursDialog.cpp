@@ -65,8 +65,7 @@ ColoursDialog::ColoursDialog(std::function<void()> renewBackground, QWidget* par
     go_->setObjectName("go");
     go_->setFixedSize(193, 255);
     go_->setFrameShape(QFrame::NoFrame);
-    preview_ = QImage(193, 255, QImage::Format_RGB32);
-    preview_.fill(palette().color(QPalette::Window));
+    preview_ = PreviewRamp(swatch_[0], swatch_[1], go_->width(), go_->height());
     go_->setPixmap(QPixmap::fromImage(preview_));
 
     // Three fields and a swatch above the preview, three and a swatch below.

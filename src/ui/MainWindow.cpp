@@ -18,6 +18,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
 
 #include "options/OptionsFile.h"
 #include "records/Statistics.h"
@@ -127,7 +128,11 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     game_->setSettings(&settings_);
     canvas_->attach(*game_);
     platform_->attach(*game_);
-    startTick_ = platform_->tickCount();
+    // The system's millisecond tick, as a record keeps it: the same for
+    // every game of one run of the program.
+    startTick_ = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now().time_since_epoch())
+                                           .count());
     game_->onGameEnded([this](const std::string& outcome) { recordGame(outcome); });
     audio_ = std::make_unique<SdlAudio>();
     music_ = std::make_unique<MusicPlayer>(*audio_);

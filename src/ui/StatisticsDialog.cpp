@@ -61,25 +61,30 @@ const StatsChart& StatsChartBox::recount(const QString& today) {
     return chart_;
 }
 
-void StatsChartBox::draw(QImage& image) const {
+void DrawStatsBars(QImage& image, const StatsChart& chart, StatsView view) {
     image.fill(Qt::white);
-    if (chart_.grandTotal <= 0) return;
-    const StatsScale scale = ScaleOf(view_);
+    if (chart.grandTotal <= 0) return;
+    const StatsScale scale = ScaleOf(view);
     const int w = scale.barWidth();
+    const int bottom = image.height();
     // Each bucket holds a green and a red bar side by side, a third of its
     // width each, so neighbouring buckets stay apart.
     const int pen = std::max(1, w / 3);
     QPainter g(&image);
     auto bar = [&](int x, int count, const QColor& colour) {
         if (count <= 0) return;
-        const int h = static_cast<int>(static_cast<long long>(count) * 100 / chart_.grandTotal);
-        g.fillRect(x, kBoxHeight - h, pen, h, colour);
+        const int h = static_cast<int>(static_cast<long long>(count) * 100 / chart.grandTotal);
+        g.fillRect(x, bottom - h, pen, h, colour);
     };
     for (int i = 1; i <= scale.buckets; i++) {
         const int x = (i - 1) * w;
-        bar(x, chart_.green[static_cast<size_t>(i)], QColor(0, 128, 0));
-        bar(x + pen, chart_.red[static_cast<size_t>(i)], QColor(255, 0, 0));
+        bar(x, chart.green[static_cast<size_t>(i)], QColor(0, 128, 0));
+        bar(x + pen, chart.red[static_cast<size_t>(i)], QColor(255, 0, 0));
     }
+}
+
+void StatsChartBox::draw(QImage& image) const {
+    DrawStatsBars(image, chart_, view_);
 }
 
 void StatsChartBox::paintEvent(QPaintEvent*) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 #include <QString>
 #include <array>
 #include <string>
@@ -13,6 +14,10 @@ class QLabel;
 class QRadioButton;
 
 namespace quellion::ui {
+
+// The bars of a chart as the view lays them out, into an image of the paint
+// box's size (604 x 101): full height stands for the chart's grand total.
+void DrawStatsBars(QImage& image, const StatsChart& chart, StatsView view);
 
 // The paint box H: reads the file at every repaint and draws its bars.
 class StatsChartBox : public QWidget {
