@@ -2,6 +2,8 @@
 #include "presentation/Music.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "records/TextFile.h"
@@ -44,10 +46,14 @@ MusicScan ScanMusic(const std::string& folder) {
     });
     for (const std::string& name : files) {
         std::string content;
+        errno = 0;
         if (!ReadTextFile(folder + name, content)) {
+            // The platform's reason, for the message the player sees.
+            const int reason = errno;
             std::error_code e;
-            const bool isFile = fs::is_regular_file(folder + name, e);
-            if (isFile) scan.errors.push_back("Cannot read the music file " + folder + name + ".");
+            if (fs::is_regular_file(folder + name, e))
+                scan.errors.push_back("Cannot read " + folder + name + ": " +
+                                      (reason ? std::strerror(reason) : "read error") + ".");
             continue;
         }
         std::string image;

@@ -374,7 +374,11 @@ void MainWindow::showStatistics() {
 
 void MainWindow::editTileStyles() {
     tileManager_->editStyles();
-    loadStyle(tileManager_->styleName().toStdString());
+    // Left on "Create New Style" without saving, the editor names no style:
+    // the one in play stays.
+    std::string name = tileManager_->styleName().toStdString();
+    if (name.empty() || name == "Create New Style") name = game_->styleSection().substr(6);
+    loadStyle(name);
     canvas_->drawField();
 }
 

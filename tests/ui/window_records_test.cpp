@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QTest>
 #include <QTimer>
@@ -48,6 +50,25 @@ TEST(WindowStyles, StyleLabelCyclesTheSavedStyles) {
         seen.push_back(s.game().styleSection());
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"Style-A", "Style-B", "Style-C", "Style-A"}));
+    EXPECT_EQ(s.game().style().pTileColor, 1);
+}
+
+TEST(WindowStyles, EditorLeftOnCreateNewStyleKeepsTheStyleInPlay) {
+    AppFolder folder;
+    folder.writeSettings("[Options]\nStyle=A\n[Style-A]\npTileColor=1\n[Style-B]\n");
+    Session s(folder);
+    ASSERT_EQ(s.game().styleSection(), "Style-A");
+    QTimer::singleShot(0, [] {
+        auto* editor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->windowTitle(), "Tile Manager");
+        auto* box = editor->findChild<QComboBox*>("Style");
+        box->setCurrentIndex(0);
+        emit box->activated(0);
+        editor->accept();
+    });
+    s.window->editTileStyles();
+    EXPECT_EQ(s.game().styleSection(), "Style-A");
     EXPECT_EQ(s.game().style().pTileColor, 1);
 }
 
