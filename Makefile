@@ -7,7 +7,7 @@
 
 PACKAGES := build-essential cmake ninja-build pkg-config zlib1g-dev libsimpleini-dev \
             qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-liberation2 fonts-dejavu-core clang clang-format libx11-dev
+            fonts-liberation2 fonts-dejavu-core clang clang-format libx11-dev libsdl2-mixer-dev
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SOURCES = $(shell find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)

@@ -61,4 +61,26 @@ void ApplyTileRoles(Board& board, const TileStyle& style, bool plainTiles) {
             ApplyTileRole(board, x, y, style, plainTiles);
 }
 
+std::vector<std::string> StyleNames(const SettingsFile& settings) {
+    std::vector<std::string> names;
+    for (const std::string& section : settings.ReadSections()) {
+        std::string upper = section;
+        for (char& ch : upper)
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+        if (upper.find("STYLE") == std::string::npos || section.size() <= 6) continue;
+        names.push_back(section.substr(6));
+    }
+    return names;
+}
+
+int NextStyleItem(int current, int itemCount) {
+    int i = current + 1;
+    if (i == 0 || i >= itemCount) i = 1;
+    return i < itemCount ? i : -1;
+}
+
+std::string StyleTextureFile(const std::string& name, char role) {
+    return "qn/" + name + "-" + role + "TileBG.bmp";
+}
+
 }  // namespace quellion

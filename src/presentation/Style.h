@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/GameTypes.h"
 #include "board/Board.h"
@@ -26,5 +27,18 @@ void ReadTextureFlags(const SettingsFile* settings, const std::string& section, 
 // role's tile colour; blocks keep the colour they were dealt.
 void ApplyTileRole(Board& board, int x, int y, const TileStyle& style, bool plainTiles);
 void ApplyTileRoles(Board& board, const TileStyle& style, bool plainTiles);
+
+// The saved styles: every section whose name contains "Style" (in any
+// case), its first six characters removed, in the file's order. A section
+// that leaves no name is not a style.
+std::vector<std::string> StyleNames(const SettingsFile& settings);
+
+// The style list's item after current when the style label is clicked. Item
+// 0 is "Create New Style" and is skipped; -1 when no style is saved.
+int NextStyleItem(int current, int itemCount);
+
+// The texture of a role (letter p, t, m or s) of a style, relative to the
+// program folder.
+std::string StyleTextureFile(const std::string& name, char role);
 
 }  // namespace quellion

@@ -188,6 +188,11 @@ void Game::loadStyle(const std::string& name) {
     style_ = ReadStyle(units_->ctx.settings, state_.StyleSection);
 }
 
+void Game::setMusicChoice(int choice) {
+    state_.toggles.MusikTag = choice;
+    units_->ctx.frameView.frameChanged(FramePart::Strip);
+}
+
 void Game::pointerMoved(int px, int py) {
     // A disabled play area (messages, the hint bubble, a new game's set-up)
     // sees no mouse at all, so nothing is aimed meanwhile.

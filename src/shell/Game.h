@@ -64,6 +64,8 @@ class Game {
     void askBonusWord();
     // The tile style named (its section's colours and texture flags).
     void loadStyle(const std::string& name);
+    // The music toggle's choice (-1 no music, else a track), its picture redrawn.
+    void setMusicChoice(int choice);
 
     // ---- input and time ----
     void pointerMoved(int px, int py);

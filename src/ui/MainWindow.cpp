@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDate>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -21,17 +22,26 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 
 #include "options/OptionsFile.h"
+#include "records/Statistics.h"
+#include "records/TextFile.h"
 #include "shell/Addresses.h"
 #include "shell/SavedState.h"
 #include "ui/AboutBox.h"
 #include "ui/BoardCanvas.h"
 #include "ui/Canvas.h"
+#include "ui/ColoursDialog.h"
 #include "ui/NewsWindow.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PlayArea.h"
 #include "ui/QtPlatform.h"
+#include "ui/SdlAudio.h"
+#include "ui/StatisticsDialog.h"
+#include "ui/TileManager.h"
+#include "ui/TipsDialog.h"
 #include "ui/WindowFrame.h"
 
 namespace quellion::ui {
@@ -127,6 +137,20 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     game_->setSettings(&settings_);
     canvas_->attach(*game_);
     platform_->attach(*game_);
+    // The system's millisecond tick, as a record keeps it: the same for
+    // every game of one run of the program.
+    startTick_ = static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                           std::chrono::steady_clock::now().time_since_epoch())
+                                           .count());
+    game_->onGameEnded([this](const std::string& outcome) { recordGame(outcome); });
+    audio_ = std::make_unique<SdlAudio>();
+    music_ = std::make_unique<MusicPlayer>(*audio_);
+    tips_ = new TipsDialog(appDir_ + "qn/", this);
+    stats_ = new StatisticsDialog(statisticsPath(), this);
+    tileManager_ = new TileManager(settings_, appDir_, this);
+    tileManager_->loadStyle = [this](const std::string& name) { loadStyle(name); };
+    tileManager_->setFaceName = [this](const QString& f) { canvas_->painter().setFaceName(f); };
+    colours_ = new ColoursDialog([this] { renewBackground(); }, this);
 
     connect(playArea_, &PlayArea::mouseMoved, this,
             [this](int x, int y) { game_->pointerMoved(x, y); });
@@ -134,12 +158,16 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     connect(frame_, &WindowFrame::captionChanged, this, &MainWindow::showCaption);
     connect(frame_, &WindowFrame::commandsChanged, this, &MainWindow::showPhase);
     connect(frame_, &WindowFrame::layoutRequested, this, &MainWindow::layOut);
+    connect(frame_, &WindowFrame::stylesClicked, this, &MainWindow::nextStyle);
+    connect(frame_, &WindowFrame::counterClicked, this, &MainWindow::chooseBackgroundColours);
+    connect(frame_, &WindowFrame::musicClicked, this, &MainWindow::nextMusicTrack);
     connect(frame_, &WindowFrame::bannerChanged, this,
             [this] { action(CommandId::Banner)->setChecked(game_->frame().banner.checked); });
 
     // The windows that live as long as the game, in the order they are made.
     about_ = new AboutBox(qnDir_, this);
     optionsDialog_ = new OptionsDialog(options_, settings_, *game_, this);
+    optionsDialog_->volumeChanged = [this](int position) { setMusicVolume(position); };
     optionsDialog_->setPictureFolder(qnDir_);
     news_ = new NewsWindow(this);
     const QImage icon = LoadPicture(qnDir_, "quellion.png");
@@ -155,6 +183,7 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
 
 MainWindow::~MainWindow() {
     qApp->removeEventFilter(this);
+    music_->shutDown();
     delete splash_;
 }
 
@@ -207,8 +236,7 @@ void MainWindow::runCommand(CommandId id) {
             game_->quit();
             break;
         case CommandId::Background:
-            canvas_->paintBackground(2);
-            canvas_->drawField();
+            renewBackground();
             break;
         case CommandId::Banner:
             game_->toggleBanner();
@@ -242,10 +270,13 @@ void MainWindow::runCommand(CommandId id) {
             runModal(*about_);
             break;
         case CommandId::Statistics:
+            showStatistics();
+            break;
         case CommandId::ChangeTiles:
+            editTileStyles();
+            break;
         case CommandId::TipOfTheDay:
-            // The statistics dialog, the tile style editor and the tips
-            // window open here once they exist.
+            showTipOfTheDay();
             break;
         case CommandId::Debug:
         case CommandId::Trace:
@@ -336,6 +367,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (shown_) return;
     shown_ = true;
+    music_->applyStartVolume();
     // Loading the lists lets messages run, so it starts once the show is over.
     QTimer::singleShot(0, this, [this] {
         loadWordLists();
@@ -387,6 +419,9 @@ void MainWindow::applyStartupSettings() {
     frame_->setTraceVisible(trace);
     canvas_->painter().setFaceName(QString::fromStdString(saved.fontName));
     game_->restore(saved);
+    tips_->setShowAtStartup(saved.totd);
+    tips_->setTipNumber(static_cast<int16_t>(saved.lastTip));
+    tileManager_->setStyleName(QString::fromStdString(saved.style));
     canvas_->paintBackground(1);
     platform_->processMessages();
     canvas_->loadStyleTextures(saved.style);
@@ -395,7 +430,15 @@ void MainWindow::applyStartupSettings() {
     if (y() < 0 || y() > 400) move(x(), 10);
     if (x() < 0 || x() > 600) move(10, y());
 
+    // The music folder is read once; a file that cannot be read is reported
+    // and left out.
+    const MusicScan scan = ScanMusic(FindFileIgnoringCase(appDir_, "MUSIC") + "/");
+    for (const std::string& error : scan.errors)
+        QMessageBox::critical(this, "Quellion", QString::fromLocal8Bit(error));
+    music_->setTracks(scan.tracks);
+
     action(CommandId::LoadGame)->setEnabled(QFileInfo::exists(qnDir_ + "saved.game"));
+    if (tips_->showAtStartup()) tips_->showTips();
     game_->delay(1);
     canvas_->paintBackground(1);
     if (splash_) {
@@ -422,12 +465,77 @@ void MainWindow::saveAndClose() {
     // A refused write is reported and the close goes on: the old file stays
     // as it was, and the game still stops and lets go of everything.
     try {
+        game_->setTips(tips_->showAtStartup(), tips_->tipNumber());
         WriteSavedState(game_->saved(), options_, settings_);
     } catch (const SettingsWriteError& e) {
         QMessageBox::critical(nullptr, "Quellion", QString::fromLocal8Bit(e.what()));
     }
     frame_->setStatusText(QString());
+    music_->shutDown();
     platform_->processMessages();
+}
+
+// ---------------------------------------------------------------------------
+// Statistics, styles, colours, tips and music
+
+void MainWindow::recordGame(const std::string& outcome) {
+    StatsRecord r;
+    r.date = QDate::currentDate().toString("yyyy-MM-dd").toStdString();
+    r.mode = ModeLetter(game_->mode());
+    r.outcome = outcome.empty() ? '?' : outcome.front();
+    r.cells = game_->state().CellCount;
+    r.tick = static_cast<int32_t>(startTick_);
+    const std::string path = statisticsPath();
+    if (!AppendStatsRecord(path, r))
+        frame_->setStatusText("Unable to write to " + QString::fromLocal8Bit(path));
+}
+
+// Statistics live beside the settings file: in the per-user folder when the
+// program's own folder is read-only.
+std::string MainWindow::statisticsPath() const {
+    return std::filesystem::path(settings_.path()).parent_path().string() + "/qn/stats.qn";
+}
+
+void MainWindow::showStatistics() {
+    stats_->showStatistics();
+}
+
+void MainWindow::editTileStyles() {
+    tileManager_->editStyles();
+    // Left on "Create New Style" without saving, the editor names no style:
+    // the one in play stays.
+    std::string name = tileManager_->styleName().toStdString();
+    if (name.empty() || name == "Create New Style") name = game_->styleSection().substr(6);
+    loadStyle(name);
+    canvas_->drawField();
+}
+
+void MainWindow::renewBackground() {
+    canvas_->paintBackground(2);
+    canvas_->drawField();
+}
+
+void MainWindow::chooseBackgroundColours() {
+    colours_->showColours();
+}
+
+void MainWindow::showTipOfTheDay() {
+    tips_->showTips();
+}
+
+void MainWindow::nextStyle() {
+    loadStyle(tileManager_->selectNextStyle());
+    canvas_->drawField();
+}
+
+void MainWindow::nextMusicTrack() {
+    const int choice = NextMusicChoice(game_->state().toggles.MusikTag, music_->trackCount());
+    game_->setMusicChoice(choice);
+    music_->play(choice);
+}
+
+void MainWindow::setMusicVolume(int sliderPosition) {
+    music_->setSliderPosition(sliderPosition);
 }
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "presentation/Music.h"
 #include "shell/Commands.h"
 #include "shell/Game.h"
 
@@ -22,8 +23,13 @@ namespace quellion::ui {
 
 class AboutBox;
 class BoardCanvas;
+class ColoursDialog;
 class NewsWindow;
 class OptionsDialog;
+class SdlAudio;
+class StatisticsDialog;
+class TileManager;
+class TipsDialog;
 class PlayArea;
 class QtPlatform;
 class WindowFrame;
@@ -55,12 +61,39 @@ class MainWindow : public QMainWindow {
     // The style's textures and colours.
     void loadStyle(const std::string& name);
 
+    // ---- what the menus and the strip open ----
+    // File > Statistics: the statistics window, modally.
+    void showStatistics();
+    // Options > Change Tiles (F9): the style editor, then its style loaded.
+    void editTileStyles();
+    // Options > Background (F10): a fresh random background under the tiles.
+    void renewBackground();
+    // The score or clock label: the background colours dialog.
+    void chooseBackgroundColours();
+    // Help > Tip of the Day, and start-up while its box is checked.
+    void showTipOfTheDay();
+    // The Style label: the next saved style.
+    void nextStyle();
+    // The music toggle: the next track, or none.
+    void nextMusicTrack();
+    // The options dialog's volume slider (tbSound, 1 loudest .. 15 quietest).
+    void setMusicVolume(int sliderPosition);
+    // Appends the game that ended ("W", "Q" or "F") to the statistics file.
+    void recordGame(const std::string& outcome);
+
+    TipsDialog& tips() { return *tips_; }
+    StatisticsDialog& statistics() { return *stats_; }
+    TileManager& tileManager() { return *tileManager_; }
+    ColoursDialog& colours() { return *colours_; }
+    const MusicPlayer& music() const { return *music_; }
+
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    std::string statisticsPath() const;
     void buildMenus();
     void runCommand(CommandId id);
     void showPhase();
@@ -91,6 +124,14 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<BoardCanvas> canvas_;
     std::unique_ptr<Dictionary> dictionary_;
     std::unique_ptr<Game> game_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<MusicPlayer> music_;
+    TipsDialog* tips_ = nullptr;
+    StatisticsDialog* stats_ = nullptr;
+    TileManager* tileManager_ = nullptr;
+    ColoursDialog* colours_ = nullptr;
+    // The tick count when the program started: field 5 of a statistics record.
+    uint32_t startTick_ = 0;
 
     std::map<CommandId, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;

@@ -275,7 +275,10 @@ QWidget* OptionsDialog::makeControl(const OptionSpec& e) {
             // Position 1 is the top, the loudest.
             s->setInvertedAppearance(true);
             connect(s, &QSlider::valueChanged, this, [this, id](int v) {
-                if (!refreshing_) options_.setValue(id, v);
+                if (refreshing_) return;
+                options_.setValue(id, v);
+                // The music volume follows the slider at once.
+                if (id == Opt::tbSound && volumeChanged) volumeChanged(v);
             });
             return s;
         }

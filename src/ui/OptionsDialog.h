@@ -60,6 +60,9 @@ class OptionsDialog : public QDialog {
     QTabWidget* tabs() const { return tabs_; }
     QLabel* quitNotice() const { return lQuit_; }
     // The colour dialog, replaceable so a test can answer it.
+    // Called with the slider's position when the player moves the volume.
+    std::function<void(int position)> volumeChanged;
+
     void setColourChooser(std::function<QColor(const QColor&)> choose) {
         chooseColour_ = std::move(choose);
     }

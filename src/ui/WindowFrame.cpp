@@ -109,6 +109,10 @@ void WindowFrame::attach(Game& game) {
     connect(Deflections_, &ClickLabel::clicked, this, [this] { game_->toggleDeflections(); });
     connect(Bonus_, &ClickLabel::clicked, this, [this] { game_->askBonusWord(); });
     connect(Auto_, &ClickLabel::clicked, this, [this] { game_->toggleAutoMatch(); });
+    connect(Styles_, &ClickLabel::clicked, this, &WindowFrame::stylesClicked);
+    connect(Counter_, &ClickLabel::clicked, this, &WindowFrame::counterClicked);
+    connect(Timer_, &ClickLabel::clicked, this, &WindowFrame::counterClicked);
+    connect(Musik_, &ClickLabel::clicked, this, &WindowFrame::musicClicked);
     for (FramePart part : {FramePart::Score, FramePart::Clock, FramePart::Bonus, FramePart::Strip})
         frameChanged(part);
 }

@@ -66,6 +66,11 @@ class WindowFrame : public QObject, public FrameView {
     void commandsChanged();
     void bannerChanged();
     void layoutRequested(int width, int height);
+    // Clicks of the strip that the main window answers: the Style label, the
+    // score or clock label, the music toggle.
+    void stylesClicked();
+    void counterClicked();
+    void musicClicked();
 
   private:
     void showScore();

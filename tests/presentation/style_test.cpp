@@ -122,3 +122,31 @@ TEST(TileRoles, ApplyToEveryCellOfTheGrid) {
 
 }  // namespace
 }  // namespace quellion::test
+
+namespace quellion::test {
+namespace {
+
+TEST(StyleList, ListsEverySectionNamingAStyle) {
+    TempDir dir;
+    dir.write(
+        "QTX_QN.INI",
+        "[Options]\nStyle=B\n[Style-A]\npTile=1\n[Style-B]\n[MyStyles]\n[Style]\n[style-C]\n");
+    SettingsFile settings(dir.dir() + "QTX_QN.INI");
+    // The first six characters go, whatever they are.
+    EXPECT_EQ(StyleNames(settings), (std::vector<std::string>{"A", "B", "es", "C"}));
+}
+
+TEST(StyleList, StyleLabelCyclesTheSavedStylesSkippingCreateNew) {
+    // Items: "Create New Style", A, B, C.
+    std::vector<int> seen;
+    int item = -1;  // nothing selected yet
+    for (int i = 0; i < 5; i++)
+        seen.push_back(item = NextStyleItem(item, 4));
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 1, 2}));
+    EXPECT_EQ(NextStyleItem(0, 4), 1);
+    EXPECT_EQ(NextStyleItem(-1, 1), -1);  // no saved style
+    EXPECT_EQ(StyleTextureFile("Night", 's'), "qn/Night-sTileBG.bmp");
+}
+
+}  // namespace
+}  // namespace quellion::test

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Audio.h"
 #include "base/BoardView.h"
 #include "base/FrameView.h"
 #include "base/Platform.h"
@@ -98,6 +99,30 @@ struct GameFixture {
     Random rng{12345};
     Options options;
     Game game{platform, view, frameView, rng, options};
+};
+
+// A sound service that records what it was asked to play; play() fails when
+// deviceMissing is set, as on a machine without sound.
+class FakeAudio : public Audio {
+  public:
+    std::vector<std::string> played;  // the images, in order
+    int stops = 0;
+    bool playing = false;
+    bool deviceMissing = false;
+    uint16_t level = 0xC000;
+
+    bool play(const std::string& image) override {
+        if (deviceMissing) return false;
+        played.push_back(image);
+        playing = true;
+        return true;
+    }
+    void stop() override {
+        stops++;
+        playing = false;
+    }
+    void setVolume(uint16_t l) override { level = l; }
+    uint16_t volume() const override { return level; }
 };
 
 }  // namespace quellion::test

@@ -24,6 +24,8 @@ inline QApplication& App() {
     static char name[] = "gui_tests";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Tests play music into SDL's dummy device unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
     static QApplication* app = [] {
         // The offscreen platform reports every fixed-size window; that is noise here.
         static const QtMessageHandler previous = qInstallMessageHandler(

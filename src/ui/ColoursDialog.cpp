@@ -1,0 +1,110 @@
+// The background colours dialog.
+#include "ui/ColoursDialog.h"
+
+#include <QColorDialog>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QSpinBox>
+
+#include "ui/StripWidgets.h"
+
+namespace quellion::ui {
+
+QImage PreviewRamp(QColor top, QColor bottom, int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int h = std::max(1, height);
+    // Integer division truncates toward zero, as the ramp's rule asks.
+    const int dr = (bottom.red() - top.red()) / h;
+    const int dg = (bottom.green() - top.green()) / h;
+    const int db = (bottom.blue() - top.blue()) / h;
+    const int rowHeight = (h + 255) / 256;
+    int r = top.red(), g = top.green(), b = top.blue();
+    QPainter p(&image);
+    for (int i = 0; i <= h; i++) {
+        p.fillRect(QRect(0, i * rowHeight, width, rowHeight), QColor(r, g, b));
+        r = std::clamp(r + dr, 0, 255);
+        g = std::clamp(g + dg, 0, 255);
+        b = std::clamp(b + db, 0, 255);
+    }
+    return image;
+}
+
+ColoursDialog::ColoursDialog(std::function<void()> renewBackground, QWidget* parent)
+    : QDialog(parent), renewBackground_(std::move(renewBackground)), go_(new QLabel(this)) {
+    setWindowTitle("frmRGB");
+    setObjectName("frmRGB");
+    setFixedSize(249, 355);
+    chooseColour = [this](QColor start) { return QColorDialog::getColor(start, this); };
+
+    const char* names[] = {"r1", "g1", "b1", "r2", "g2", "b2"};
+    for (size_t i = 0; i < fields_.size(); i++) {
+        QSpinBox* f = new QSpinBox(this);
+        f->setObjectName(names[i]);
+        f->setRange(-1, 255);
+        f->setSingleStep(10);
+        f->setValue(0);
+        f->setFixedWidth(58);
+        // r1Change: the main background is renewed at every change.
+        connect(f, &QSpinBox::valueChanged, this, [this] {
+            if (renewBackground_) renewBackground_();
+        });
+        fields_[i] = f;
+    }
+    for (size_t i = 0; i < 2; i++) {
+        rgb_[i] = new ClickLabel(this);
+        rgb_[i]->setObjectName(i == 0 ? "rgb1" : "rgb2");
+        rgb_[i]->setFixedSize(23, 19);
+        rgb_[i]->setFrameShape(QFrame::Box);
+        rgb_[i]->setAutoFillBackground(true);
+        rgb_[i]->setToolTip("Click to choose a colour");
+        connect(rgb_[i], &ClickLabel::clicked, this,
+                [this, i] { swatchClicked(static_cast<int>(i)); });
+    }
+    go_->setObjectName("go");
+    go_->setFixedSize(193, 255);
+    go_->setFrameShape(QFrame::NoFrame);
+    preview_ = PreviewRamp(swatch_[0], swatch_[1], go_->width(), go_->height());
+    go_->setPixmap(QPixmap::fromImage(preview_));
+
+    // Three fields and a swatch above the preview, three and a swatch below.
+    fields_[0]->move(8, 8);
+    fields_[1]->move(70, 8);
+    fields_[2]->move(132, 8);
+    rgb_[0]->move(210, 44);
+    go_->move(8, 40);
+    rgb_[1]->move(210, 276);
+    fields_[3]->move(8, 302);
+    fields_[4]->move(70, 302);
+    fields_[5]->move(132, 302);
+    showSwatches();
+}
+
+void ColoursDialog::showSwatches() {
+    for (size_t i = 0; i < 2; i++) {
+        QPalette p = rgb_[i]->palette();
+        p.setColor(QPalette::Window, swatch_[i]);
+        rgb_[i]->setPalette(p);
+    }
+}
+
+void ColoursDialog::swatchClicked(int which) {
+    const size_t i = static_cast<size_t>(which);
+    const QColor chosen = chooseColour ? chooseColour(swatch_[i]) : QColor();
+    if (chosen.isValid()) swatch_[i] = chosen;
+    showSwatches();
+    // The fields follow the swatches, and the background is renewed once,
+    // also when the chooser was cancelled or no field changed.
+    const int values[] = {swatch_[0].red(), swatch_[0].green(), swatch_[0].blue(),
+                          swatch_[1].red(), swatch_[1].green(), swatch_[1].blue()};
+    for (size_t f = 0; f < fields_.size(); f++) {
+        const QSignalBlocker quiet(fields_[f]);
+        fields_[f]->setValue(values[f]);
+    }
+    if (renewBackground_) renewBackground_();
+    preview_ = PreviewRamp(swatch_[0], swatch_[1], go_->width(), go_->height());
+    go_->setPixmap(QPixmap::fromImage(preview_));
+}
+
+}  // namespace quellion::ui
