@@ -70,6 +70,7 @@ void Evaluator::evaluateLine(int sx, int sy, int dx, int dy) {
         return;
     }
     Board& b = ctx_.board;
+    const LineReading reading = rules.lineReading();
     const Colour startTile = b.Cells[sx][sy].TileColor;
     const int32_t startBlock = b.Cells[sx][sy].BlockColor;
 
@@ -86,10 +87,22 @@ void Evaluator::evaluateLine(int sx, int sy, int dx, int dy) {
         if (c.Matched) break;
         // An occupied cell without a face ends the line like an empty one.
         if (c.Face.empty()) break;
-        if (rules.endsLine(startTile, startBlock, c)) break;
+        if (reading.markersEnd && c.Face[0] == kReleaseMarker) break;
+        if (reading.kind == LineReading::Kind::TileColour && c.TileColor != startTile) break;
+        if (reading.kind == LineReading::Kind::BlockColour && c.BlockColor != startBlock) break;
         line.groups[line.text.size()] = c.GroupId;
-        line.text += rules.lineChar(c);
-        if (rules.readStep(line, *this) != LineVerdict::Continue) return;
+        switch (reading.chars) {
+            case LineReading::Char::Face:
+                line.text += c.Face[0];
+                break;
+            case LineReading::Char::Value:
+                line.text += static_cast<char>(c.Value);
+                break;
+            case LineReading::Char::Space:
+                line.text += ' ';
+                break;
+        }
+        if (reading.checksSteps && rules.readStep(line, *this) != LineVerdict::Continue) return;
         x += dx;
         y += dy;
         // Lines are read ten cells deep at most.

@@ -573,7 +573,7 @@ const std::vector<std::string>& Options::items(Opt id) {
     return kNoItems;
 }
 
-Options::Options() {
+Options::Options() : specs_(buildTable().data()) {
     reset();
 }
 
@@ -621,7 +621,8 @@ bool IsSizePanel(Opt id) {
 }  // namespace
 
 int Options::value(Opt id) const {
-    const OptionSpec& s = entry(id);
+    // Read on every line the game evaluates: the table is at hand.
+    const OptionSpec& s = specs_[idx(id)];
     // A size panel shows green when its size is the chosen one.
     if (IsSizePanel(id)) return tileSize_ == s.minValue ? kGreen : kSizeOff;
     int v = values_[idx(id)];

@@ -162,6 +162,7 @@ class Options {
     std::vector<std::string> texts_;
     std::vector<bool> enabled_;
     int tileSize_ = 0;
+    const OptionSpec* specs_;  // the table, in Opt order
 };
 
 }  // namespace quellion

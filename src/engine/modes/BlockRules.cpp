@@ -52,11 +52,15 @@ static bool IsMarker(const Cell& c) {
     return !c.Face.empty() && c.Face[0] == kReleaseMarker;
 }
 
-bool BlockRules::endsLine(Colour startTile, int32_t startBlock, const Cell& c) const {
-    if (IsMarker(c)) return true;
+LineReading BlockRules::lineReading() const {
+    LineReading r;
     // Solid blocks are told apart by colour, textured ones by texture number.
-    if (ctx_.options.checked(Opt::BlockSolid)) return c.TileColor != startTile;
-    return c.BlockColor != startBlock;
+    r.kind = ctx_.options.checked(Opt::BlockSolid) ? LineReading::Kind::TileColour
+                                                   : LineReading::Kind::BlockColour;
+    // A block line's text is one space a cell: only its length counts.
+    r.chars = LineReading::Char::Space;
+    r.markersEnd = true;
+    return r;
 }
 
 int BlockRules::floodGroup(int x, int y, int group) {

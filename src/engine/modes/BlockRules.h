@@ -28,9 +28,7 @@ class BlockRules : public ModeRules {
     // Adjacent blocks are found as groups over the whole board.
     bool findsGroups() const override;
     void findGroups(Evaluator& ev) override;
-    bool endsLine(Colour startTile, int32_t startBlock, const Cell& c) const override;
-    // A block line's text is one space a cell: only its length counts.
-    char lineChar(const Cell&) const override { return ' '; }
+    LineReading lineReading() const override;
     LineVerdict readStep(LineRead&, Evaluator&) override { return LineVerdict::Continue; }
     void lineEnded(const LineRead& line, Evaluator& ev) override;
     // Matched blocks go at the next removal.

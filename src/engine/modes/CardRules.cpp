@@ -32,9 +32,12 @@ void CardRules::dealRefill(int x, int y) {
     dealCard(ctx_.board.Cells[x][y]);
 }
 
-char CardRules::lineChar(const Cell& c) const {
-    if (ctx_.options.checked(Opt::CardMath)) return static_cast<char>(c.Value);
-    return c.Face[0];
+LineReading CardRules::lineReading() const {
+    LineReading r;
+    r.chars =
+        ctx_.options.checked(Opt::CardMath) ? LineReading::Char::Value : LineReading::Char::Face;
+    r.checksSteps = true;
+    return r;
 }
 
 namespace {

@@ -34,9 +34,8 @@ class CardRules : public ModeRules {
     bool takesBlankTargets() const override { return false; }
     bool findsGroups() const override { return false; }
     void findGroups(Evaluator&) override {}
-    bool endsLine(Colour, int32_t, const Cell&) const override { return false; }
     // Card arithmetic reads values; rummy reads the card codes.
-    char lineChar(const Cell& c) const override;
+    LineReading lineReading() const override;
     LineVerdict readStep(LineRead& line, Evaluator& ev) override;
     void lineEnded(const LineRead&, Evaluator&) override {}
     bool matchesWait() const override { return true; }

@@ -34,9 +34,10 @@ class MathRules : public ModeRules {
     bool takesBlankTargets() const override { return false; }
     bool findsGroups() const override { return false; }
     void findGroups(Evaluator&) override {}
-    bool endsLine(Colour, int32_t, const Cell&) const override { return false; }
     // A number tile adds its value as one byte.
-    char lineChar(const Cell& c) const override { return static_cast<char>(c.Value); }
+    LineReading lineReading() const override {
+        return {.chars = LineReading::Char::Value, .checksSteps = true};
+    }
     LineVerdict readStep(LineRead& line, Evaluator& ev) override;
     void lineEnded(const LineRead&, Evaluator&) override {}
     bool matchesWait() const override { return true; }

@@ -31,6 +31,22 @@ struct LineRead {
     int carry = 0;
 };
 
+// How a mode reads a line: which cell ends it, what each cell adds to its
+// text, and whether the mode looks at the line after every cell.
+struct LineReading {
+    // A cell whose kind differs from the start cell's ends the line.
+    enum class Kind : uint8_t { Any, TileColour, BlockColour };
+    // What a cell adds to the text: its face's first character, its value
+    // as one byte, or a space (only the length counts).
+    enum class Char : uint8_t { Face, Value, Space };
+    Kind kind = Kind::Any;
+    Char chars = Char::Face;
+    // Release markers end a line.
+    bool markersEnd = false;
+    // readStep is asked after every cell.
+    bool checksSteps = false;
+};
+
 class ModeRules : public TileDealer {
   public:
     explicit ModeRules(Context& ctx) : ctx_(ctx) {}
@@ -58,12 +74,11 @@ class ModeRules : public TileDealer {
     virtual bool findsGroups() const = 0;
     // Marks every group of touching tiles large enough to match.
     virtual void findGroups(Evaluator& ev) = 0;
-    // The line ends before cell c, which does not belong with the line's
-    // start (its tile colour and block colour given).
-    virtual bool endsLine(Colour startTile, int32_t startBlock, const Cell& c) const = 0;
-    // The character cell c adds to the line's text.
-    virtual char lineChar(const Cell& c) const = 0;
-    // Asked after each cell; a verdict other than Continue ends the reading.
+    // How lines are read, asked once for each start cell so that reading
+    // cell by cell needs no further question of the mode.
+    virtual LineReading lineReading() const = 0;
+    // Asked after each cell when the reading checks steps; a verdict other
+    // than Continue ends the reading.
     virtual LineVerdict readStep(LineRead& line, Evaluator& ev) = 0;
     // The line ended without a verdict.
     virtual void lineEnded(const LineRead& line, Evaluator& ev) = 0;

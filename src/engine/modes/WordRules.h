@@ -22,8 +22,7 @@ class WordRules : public ModeRules {
     bool takesBlankTargets() const override;
     bool findsGroups() const override { return false; }
     void findGroups(Evaluator&) override {}
-    bool endsLine(Colour, int32_t, const Cell&) const override { return false; }
-    char lineChar(const Cell& c) const override { return c.Face[0]; }
+    LineReading lineReading() const override { return {}; }
     LineVerdict readStep(LineRead&, Evaluator&) override { return LineVerdict::Continue; }
     void lineEnded(const LineRead& line, Evaluator& ev) override;
     bool matchesWait() const override { return true; }
