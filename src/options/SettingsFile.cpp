@@ -30,8 +30,9 @@ bool IsLineEnd(char c) {
     return c == '\r' || c == '\n';
 }
 
+// The blanks the INI reader drops around names and values: exactly these.
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\v' || c == '\f';
+    return c == ' ' || c == '\t';
 }
 
 std::string TrimBlanks(const std::string& s) {
