@@ -147,6 +147,13 @@ int main(int argc, char** argv) {
                         }
                         matches += g.state().MatchGroup;
                     }
+                    if (wanted >= 100000)
+                        std::printf(
+                            "configuration %d of %d: %lld shots so far, %.0f s\n", config, configs,
+                            shots,
+                            std::chrono::duration<double>(std::chrono::steady_clock::now() - began)
+                                .count());
+                    std::fflush(stdout);
                 }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
