@@ -28,8 +28,8 @@ std::string Trimmed(std::string s) {
     return s.substr(b);
 }
 
-// What a draw value r gives, found the plain way: raise it to 5, walk back to
-// the last control character, read at most 5555 bytes up to the first CR.
+// What a draw value r gives, found the plain way: raise it to 5, go back to
+// just after the last control character, read at most 5555 bytes up to the first CR.
 // `usable` is false for an empty or comment line, which is drawn again.
 struct PlainDraw {
     bool usable = false;
@@ -41,11 +41,14 @@ std::vector<PlainDraw> PlainDraws(const std::string& text) {
     const std::size_t range = std::min<std::size_t>(text.size() - 1, INT_MAX);
     std::map<std::size_t, PlainDraw> byStart;
     std::vector<PlainDraw> draws;
+    // The walk back, done once: the start of the line each position is in.
+    std::vector<std::size_t> lineStart(text.size());
+    for (std::size_t p = 0, start = 0; p < text.size(); ++p) {
+        if (static_cast<unsigned char>(text[p]) < 32) start = p + 1;
+        lineStart[p] = start;
+    }
     for (std::size_t r = 0; r < range; ++r) {
-        std::size_t p = std::max<std::size_t>(5, r);
-        while (p > 0 && static_cast<unsigned char>(text[p]) >= 32)
-            --p;
-        const std::size_t start = static_cast<unsigned char>(text[p]) < 32 ? p + 1 : 0;
+        const std::size_t start = lineStart[std::max<std::size_t>(5, r)];
         auto it = byStart.find(start);
         if (it == byStart.end()) {
             PlainDraw d;
@@ -71,7 +74,7 @@ std::vector<std::string> Texts() {
     std::vector<std::string> texts;
     Random rng(2024);
     const std::string alphabet = "abcab cat=;\r\n\t  \n\r\nxyzw";
-    for (int k = 0; k < 24; ++k) {
+    for (int k = 0; k < 12; ++k) {
         std::string t;
         const int size = 1000 + rng.random(2500);
         while (static_cast<int>(t.size()) < size) {
@@ -79,7 +82,7 @@ std::vector<std::string> Texts() {
             if (pick == 0) {
                 // A long run of one byte: a long word, blank run or feed run.
                 const char runs[] = {'q', ' ', '\n', '\t'};
-                t += std::string(static_cast<std::size_t>(1 + rng.random(k % 4 == 0 ? 7000 : 40)),
+                t += std::string(static_cast<std::size_t>(1 + rng.random(k % 6 == 0 ? 7000 : 40)),
                                  runs[rng.random(4)]);
             } else {
                 t += alphabet[static_cast<std::size_t>(

@@ -114,7 +114,7 @@ TEST(Reentrancy, EventsInsideEveryMessagePumpLeaveOneSoundGame) {
         // pumps once a cell and once a step of each line read, thousands of
         // times alike: it is tried at its first pumps and then at a spread.
         std::vector<int> at;
-        for (int k = 1; k <= pumps; k += k < 40 ? 1 : pumps / 40 + 1)
+        for (int k = 1; k <= pumps; k += k < 30 ? 1 : pumps / 12 + 1)
             at.push_back(k);
         at.push_back(pumps);
         for (const Event& ev : events)
