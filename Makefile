@@ -2,17 +2,27 @@
 #   make run    installs what is missing, builds and starts the game
 #   make test   installs what is missing, builds and runs every test: the
 #               whole suite, the core tests again under AddressSanitizer and
-#               UBSan, a clang++ build of the core, and the format check.
+#               UBSan, a clang++ build of the core, the format check, and
+#               each fuzz target for about 20 s.
+#   make fuzz   runs each fuzz target for FUZZ_SECONDS (default 60).
+#   make soak   self-play for a million shots and 300 kills during settings
+#               writes, under the sanitizers.
 # Plain `make` installs what is missing and builds the game and its tests.
 
 PACKAGES := build-essential cmake ninja-build pkg-config zlib1g-dev libsimpleini-dev \
             qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-liberation2 fonts-dejavu-core clang clang-format libx11-dev libsdl2-mixer-dev
+            fonts-liberation2 fonts-dejavu-core clang clang-format libx11-dev libsdl2-mixer-dev libclang-rt-14-dev
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SOURCES = $(shell find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: all run test deps build build-asan build-clang format format-check bench
+.PHONY: all run test deps build build-asan build-clang format format-check bench \
+        build-fuzz fuzz fuzz-smoke soak
+FUZZ_SECONDS ?= 60
+SOAK_SHOTS ?= 1000000
+SOAK_KILLS ?= 300
+# The drivers that run beside the unit tests in every core build.
+DRIVERS := quellion_soak quellion_settings_kill
 
 all: build
 
@@ -33,13 +43,13 @@ build: deps
 build-asan: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELLION_SANITIZE=ON \
 	  -DQUELLION_GUI=OFF -DQUELLION_BENCH=OFF
-	cmake --build build-asan -j $(JOBS) --target core_tests play_tests quellion-play
+	cmake --build build-asan -j $(JOBS) --target core_tests play_tests quellion-play $(DRIVERS)
 
 # The core and its tests with clang++, warnings as errors like the main build.
 build-clang: deps
 	cmake -S . -B build-clang -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
 	  -DQUELLION_GUI=OFF -DQUELLION_BENCH=OFF
-	cmake --build build-clang -j $(JOBS) --target core_tests play_tests quellion-play
+	cmake --build build-clang -j $(JOBS) --target core_tests play_tests quellion-play $(DRIVERS)
 
 format:
 	clang-format -i $(SOURCES)
@@ -55,6 +65,26 @@ test: build build-asan build-clang format-check
 	cd build-asan && ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 	cd build-clang && ctest --output-on-failure -j $(JOBS)
+	$(MAKE) fuzz-smoke
+
+# The fuzz targets: clang++ with libFuzzer, ASan and UBSan, core only.
+build-fuzz: deps
+	cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+	  -DQUELLION_FUZZ=ON -DQUELLION_GUI=OFF -DQUELLION_BENCH=OFF
+	cmake --build build-fuzz -j $(JOBS)
+
+fuzz: build-fuzz
+	fuzz/run.sh build-fuzz $(FUZZ_SECONDS)
+
+# A short run of each target when clang++ is there.
+fuzz-smoke:
+	@if command -v clang++ >/dev/null; then $(MAKE) fuzz FUZZ_SECONDS=20; \
+	else echo "clang++ missing: fuzz targets skipped"; fi
+
+soak: build-asan
+	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	  ./build-asan/quellion_soak $(SOAK_SHOTS)
+	ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 ./build-asan/quellion_settings_kill $(SOAK_KILLS)
 
 bench: build
 	./build/quellion_bench

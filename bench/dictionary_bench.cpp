@@ -104,4 +104,15 @@ void BM_IndexBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexBuild)->Unit(benchmark::kMillisecond);
 
+// A bonus draw: one binary search among the lines of three to six letters.
+void BM_BonusDraw(benchmark::State& state) {
+    const Dictionary& d = TheDictionary();
+    Random rng(5);
+    std::size_t letters = 0;
+    for (auto _ : state)
+        letters += d.RandomBonusWord(rng).size();
+    benchmark::DoNotOptimize(letters);
+}
+BENCHMARK(BM_BonusDraw);
+
 }  // namespace

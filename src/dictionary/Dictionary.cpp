@@ -13,20 +13,14 @@ namespace quellion {
 
 namespace {
 
-// Draws RandomEntry makes before it gives up on a text without usable lines.
+// Draws RandomEntry makes before it gives up on a text with few usable lines.
 constexpr int kMaxDraws = 10000;
-// Longest stretch RandomEntry walks back byte by byte to find a line start
-// before it switches to a table of the text's control characters.
-constexpr std::size_t kMaxWalkBack = 4096;
-constexpr std::size_t kEntrySpan = 5555;
+// RandomEntry needs a word text of at least this many characters.
+constexpr std::size_t kMinDrawText = 1000;
 constexpr std::string_view kMaskExt = ".dict";
 
 char UpperAscii(char c) {
     return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-bool IsControl(char c) {
-    return static_cast<unsigned char>(c) < 32;
 }
 
 bool IsBlank(char c) {
@@ -181,7 +175,11 @@ void Dictionary::SelectLists(const std::vector<int>& indexes) {
             }
             at += t.size();
         }
-        if (same) return;
+        if (same) {
+            // Lists appended since are indexed for draws now, not in a game.
+            if (allText_.size() >= kMinDrawText) entryIndex_();
+            return;
+        }
     }
     allText_.clear();
     allText_.reserve(total);
@@ -199,6 +197,7 @@ void Dictionary::ClearAllText() {
 }
 
 void Dictionary::appendText_(const std::string& text) {
+    entriesReady_ = false;
     const std::size_t oldSize = upper_.size();
     allText_ += text;
     upper_ += UpperCopy(text);
@@ -206,50 +205,49 @@ void Dictionary::appendText_(const std::string& text) {
 }
 
 void Dictionary::rebuildIndex_() {
+    entriesReady_ = false;
     upper_ = UpperCopy(allText_);
     index_.Clear();
     index_.Append(upper_, 0);
+    // A new selection is indexed for draws at once, so that no draw of a game
+    // pays for it. Lists appended one by one are indexed at the first draw.
+    if (allText_.size() >= kMinDrawText) entryIndex_();
 }
 
 bool Dictionary::IsWord(std::string_view candidate) const {
     return index_.Contains(upper_, candidate);
 }
 
+uint32_t Dictionary::drawRange_() const {
+    return allText_.size() - 1 > static_cast<std::size_t>(INT_MAX)
+               ? static_cast<uint32_t>(INT_MAX)
+               : static_cast<uint32_t>(allText_.size() - 1);
+}
+
+EntryIndex& Dictionary::entryIndex_() const {
+    if (!entriesReady_) {
+        entries_.Build(allText_, drawRange_());
+        entries_.SelectWordLengths(allText_, kBonusMinLength, kBonusMaxLength);
+        entriesReady_ = true;
+    }
+    return entries_;
+}
+
 DictEntry Dictionary::RandomEntry(Random& rng) const {
     DictEntry entry;
-    const std::string& text = allText_;
-    if (text.size() < 1000) return entry;
-    const int range = text.size() - 1 > static_cast<std::size_t>(INT_MAX)
-                          ? INT_MAX
-                          : static_cast<int>(text.size() - 1);
-
-    // Positions of the control characters, built only when a walk back to a
-    // line start turns out long.
-    std::vector<std::size_t> controls;
-    bool haveControls = false;
-    auto lineStart = [&](std::size_t p) -> std::size_t {
-        if (!haveControls) {
-            for (std::size_t steps = 0; steps < kMaxWalkBack; ++steps) {
-                if (IsControl(text[p])) return p + 1;
-                if (p == 0) return 0;
-                --p;
-            }
-            for (std::size_t k = 0; k < text.size(); ++k) {
-                if (IsControl(text[k])) controls.push_back(k);
-            }
-            haveControls = true;
-        }
-        auto it = std::upper_bound(controls.begin(), controls.end(), p);
-        return it == controls.begin() ? 0 : *(it - 1) + 1;
-    };
-
+    if (allText_.size() < kMinDrawText) return entry;
+    const EntryIndex& entries = entryIndex_();
+    // Without a usable line every draw would be drawn again.
+    if (entries.Empty()) return entry;
+    const int range = static_cast<int>(drawRange_());
     std::string_view line;
     for (int draw = 0;; ++draw) {
         if (draw == kMaxDraws) return entry;
-        const std::size_t p = static_cast<std::size_t>(std::max(5, rng.random(range)));
-        line = std::string_view(text).substr(lineStart(p), kEntrySpan);
-        line = Trim(line.substr(0, line.find('\r')));
-        if (!line.empty() && line.front() != ';') break;
+        const uint32_t p = static_cast<uint32_t>(std::max(5, rng.random(range)));
+        const uint32_t start = entries.LineAt(p);
+        if (start == EntryIndex::kNone) continue;
+        line = EntryLineAt(allText_, start);
+        break;
     }
 
     std::string whole(line);
@@ -293,6 +291,16 @@ DictEntry Dictionary::RandomEntry(Random& rng) const {
 std::string Dictionary::RandomWord(Random& rng) const {
     const std::string key = RandomEntry(rng).key;
     return key.substr(0, key.find(' '));
+}
+
+std::string Dictionary::RandomBonusWord(Random& rng) const {
+    if (allText_.size() < kMinDrawText) return std::string();
+    const EntryIndex& entries = entryIndex_();
+    const uint32_t total = entries.SelectedWeight();
+    if (total == 0) return std::string();
+    const uint32_t start =
+        entries.SelectedLine(static_cast<uint32_t>(rng.random(static_cast<int>(total))));
+    return EntryWord(EntryLineAt(allText_, start));
 }
 
 }  // namespace quellion

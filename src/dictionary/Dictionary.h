@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "dictionary/EntryIndex.h"
 #include "dictionary/LineIndex.h"
 
 namespace quellion {
@@ -60,10 +61,18 @@ class Dictionary {
     // the entry is the line around p (from just after the last control
     // character at or before p, at most 5555 bytes, up to the first CR, with
     // blanks and control characters trimmed). Empty and ";" lines are drawn
-    // again, at most 10000 times in all.
+    // again, at most 10000 times in all; each draw is a binary search.
     DictEntry RandomEntry(Random& rng) const;
     // The first space-separated token of RandomEntry's key.
     std::string RandomWord(Random& rng) const;
+    // Lengths of a bonus word, in bytes.
+    static constexpr std::size_t kBonusMinLength = 3;
+    static constexpr std::size_t kBonusMaxLength = 6;
+    // What RandomWord drawing again and again until its word has a bonus
+    // word's length would give, with the same odds for every line, in one
+    // draw: an empty word when AllText is shorter than 1000 characters or
+    // holds no such word, so the caller never loops.
+    std::string RandomBonusWord(Random& rng) const;
 
     // True when LF + candidate + CR occurs in the upper-cased AllText, that
     // is when some entry line is exactly the candidate. Upper-casing maps
@@ -86,12 +95,19 @@ class Dictionary {
   private:
     void appendText_(const std::string& text);
     void rebuildIndex_();
+    // The entry index of the current AllText and its bonus-length lines:
+    // built with each selection, and after lists were appended at the next
+    // draw (so loading eleven lists one after another builds it once).
+    EntryIndex& entryIndex_() const;
+    uint32_t drawRange_() const;
 
     std::string allText_;
     std::string upper_;  // AllText with ASCII a-z upper-cased, kept in step with it
     // Every span from an LF of upper_ to the next CR, for IsWord; brought in
     // step whenever AllText changes.
     LineIndex index_;
+    mutable EntryIndex entries_;  // see entryIndex_()
+    mutable bool entriesReady_ = false;
 };
 
 }  // namespace quellion

@@ -34,26 +34,13 @@ void Scoring::scoreMatch(const std::string& matchText) {
 
 void Scoring::drawBonusWord() {
     if (!ctx_.rules->hasBonusWord()) return;
-    // A word text with no entry of three to six letters would keep this loop
-    // drawing for ever; after this many draws the label is left empty.
-    constexpr int kMaxDraws = 2000;
-    std::string word;
-    bool found = false;
-    if (ctx_.dictionary) {
-        for (int draw = 0; draw < kMaxDraws; draw++) {
-            word = ctx_.dictionary->RandomWord(ctx_.rng);
-            const size_t eq = word.find('=');
-            if (eq != std::string::npos) word.resize(eq);
-            // An empty draw means the word text holds no usable entry at all.
-            if (word.empty()) break;
-            if (word.size() >= 3 && word.size() <= 6) {
-                found = true;
-                break;
-            }
-        }
-    }
+    // One draw among the words of three to six letters, as likely as drawing
+    // random words until one fits would make them, and no word at all when
+    // the word text holds none: the cost never depends on the list.
+    const std::string word =
+        ctx_.dictionary ? ctx_.dictionary->RandomBonusWord(ctx_.rng) : std::string();
     std::string& bonusWord = ctx_.state.BonusWord;
-    bonusWord = found ? word : std::string();
+    bonusWord = word;
     LabelState& label = ctx_.frame.bonus;
     const size_t b = bonusWord.find_first_not_of(' '), e = bonusWord.find_last_not_of(' ');
     label.caption = b == std::string::npos ? std::string() : bonusWord.substr(b, e - b + 1);

@@ -33,6 +33,8 @@ class SettingsFile {
     void WriteInteger(const std::string& section, const std::string& key, int v);
     void WriteBool(const std::string& section, const std::string& key, bool v);
     std::vector<std::string> ReadSections() const;
+    // Every key name of a section, in file order.
+    std::vector<std::string> ReadKeys(const std::string& section) const;
 
     // Holds writes in memory until Flush (the close writes many keys at once).
     void BeginBatch() { batch_++; }
@@ -45,6 +47,16 @@ class SettingsFile {
     std::string path_;
     int batch_ = 0;
 };
+
+// The file's bytes as the INI reader should see them: a section header line
+// without its "]" blanked, and nothing after a NUL.
+std::string CleanSettingsText(const std::string& bytes);
+// A section or key name as the file can hold it: control characters (line
+// breaks above all) as spaces, no blanks at either end.
+std::string SettingsName(const std::string& name);
+// A value as a read gives it back: line breaks as spaces, no blanks at
+// either end, at most 2047 characters. Writes store values so.
+std::string SettingsValue(const std::string& value);
 
 // Integer text as the settings file reads it: decimal or "0x" hexadecimal;
 // false when the text is no valid integer.

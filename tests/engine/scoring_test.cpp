@@ -49,6 +49,14 @@ TEST_F(ScoringTest, NoBonusWordWhenNoneCanBeDrawn) {
     EXPECT_EQ(game.phase(), Phase::Playing);
 }
 
+TEST_F(ScoringTest, ABonusWordIsFoundHoweverRareItsLineIs) {
+    // One line takes nearly every draw but is far too long for the label;
+    // the one word that fits is still drawn, at once.
+    useText("\r\n" + std::string(2 << 20, 'L') + "\r\nCAT\r\n" + std::string(1 << 20, '\n'));
+    game.newGame();
+    EXPECT_EQ(game.state().BonusWord, "CAT");
+}
+
 TEST_F(ScoringTest, OnlyWordModeHasABonusWord) {
     for (Mode m : {Mode::Math, Mode::Card, Mode::Block}) {
         game.changeMode(m);

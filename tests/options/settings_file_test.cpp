@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "options/SettingsFile.h"
@@ -89,6 +90,85 @@ TEST(SettingsFile, ARefusedWriteSaysWhereAndKeepsNoTemporaryFile) {
     }
     EXPECT_FALSE(std::filesystem::exists(dir.dir() + "QTX_QN.INI.tmp"));
     EXPECT_TRUE(std::filesystem::is_directory(dir.dir() + "QTX_QN.INI"));
+}
+
+// Every value of every key, as a map from "section/key".
+std::map<std::string, std::string> AllValues(const SettingsFile& f) {
+    std::map<std::string, std::string> all;
+    for (const std::string& section : f.ReadSections())
+        for (const std::string& key : f.ReadKeys(section))
+            all[section + "/" + key] = f.ReadString(section, key, "<missing>");
+    return all;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST(SettingsFile, AHeaderWithoutItsBracketIsAGarbageLine) {
+    struct Case {
+        std::string text;
+        std::map<std::string, std::string> values;
+    } cases[] = {
+        // Keys before any header sit in the nameless section.
+        {"[s\rt=", {{"/t", ""}}},
+        {"[A\nk=1\n", {{"/k", "1"}}},
+        {"[Options]\r\nLevel=3\r\n[Broken\r\nMaxX=20\r\n[State]\r\nGravity=1\r\n",
+         {{"Options/Level", "3"}, {"Options/MaxX", "20"}, {"State/Gravity", "1"}}},
+        {"  [Style-Odd]  \nA=1\n[x\ny]\nB=2\n", {{"Style-Odd/A", "1"}, {"Style-Odd/B", "2"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempDir dir;
+        const std::string path = dir.dir() + "QTX_QN.INI";
+        dir.write("QTX_QN.INI", c.text);
+        SettingsFile first(path);
+        EXPECT_EQ(AllValues(first), c.values);
+        // Load, save and load again keep every value, and saving again
+        // writes the same file.
+        first.WriteString("Options", "Style", "Classic");
+        const std::string saved = FileText(path);
+        SettingsFile second(path);
+        EXPECT_EQ(AllValues(second), AllValues(first));
+        second.WriteString("Options", "Style", "Classic");
+        EXPECT_EQ(FileText(path), saved);
+    }
+}
+
+TEST(SettingsFile, WhatIsWrittenIsWhatIsReadBackAfterARestart) {
+    TempDir dir;
+    const std::string path = dir.dir() + "QTX_QN.INI";
+    SettingsFile f(path);
+    const std::string longValue = std::string(2046, 'v') + " ";
+    const std::string tooLong = std::string(3000, 'w');
+    f.BeginBatch();
+    f.WriteString("Style-Two\r\nLines", "Key\nName", "value");
+    f.WriteString("Options", "Spaced", "  around  ");
+    f.WriteString("Options", "Long", longValue);
+    f.WriteString("Options", "TooLong", tooLong);
+    f.WriteString("Options", "Broken", "one\r\ntwo");
+    f.EndBatch();
+    SettingsFile again(path);
+    EXPECT_EQ(AllValues(again), AllValues(f));
+    for (const auto& [section, key] :
+         std::vector<std::pair<std::string, std::string>>{{"Style-Two\r\nLines", "Key\nName"},
+                                                          {"Options", "Spaced"},
+                                                          {"Options", "Long"},
+                                                          {"Options", "TooLong"},
+                                                          {"Options", "Broken"}}) {
+        EXPECT_EQ(again.ReadString(section, key, "<missing>"), f.ReadString(section, key, "?"))
+            << key;
+    }
+    // Values keep no blanks at their ends and at most 2047 characters: the
+    // cut happens when the value is written, not only after a restart.
+    EXPECT_EQ(f.ReadString("Options", "Spaced", ""), "around");
+    EXPECT_EQ(f.ReadString("Options", "Long", ""), std::string(2046, 'v'));
+    EXPECT_EQ(f.ReadString("Options", "TooLong", ""), std::string(2047, 'w'));
+    EXPECT_EQ(f.ReadString("Options", "Broken", ""), "one  two");
+    EXPECT_EQ(f.ReadString("Style-Two  Lines", "Key Name", ""), "value");
 }
 
 TEST(SettingsFile, ParsesDecimalAndHexadecimalIntegers) {
