@@ -50,7 +50,7 @@ const Corpus& TheCorpus() {
 Dictionary& TheDictionary() {
     static Dictionary d = [] {
         Dictionary dict;
-        dict.Texts = {TheCorpus().text};
+        dict.UseTexts({TheCorpus().text});
         dict.SelectLists({0});
         return dict;
     }();
@@ -91,7 +91,7 @@ BENCHMARK(BM_IsWordPlainScan)->Unit(benchmark::kMicrosecond);
 // SelectLists upper-cases the joined text and rebuilds the index.
 void BM_IndexBuild(benchmark::State& state) {
     Dictionary d;
-    d.Texts = {TheCorpus().text};
+    d.UseTexts({TheCorpus().text});
     for (auto _ : state) {
         // An unchanged selection keeps its index, so each round starts empty.
         state.PauseTiming();

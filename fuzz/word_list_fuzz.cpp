@@ -1,6 +1,7 @@
 // Fuzz target: a word-list file in any of its forms. A list that loads must
 // answer every lookup as a plain search of its upper-cased text would, and
-// its random draws must give words of its text.
+// its random draws must give words of its text, and its text must come
+// through selections unchanged.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -36,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Check(text->size() <= kMaxInflatedSize + 4 || text->size() == bytes.size());
 
     Dictionary d;
-    d.Texts = {*text};
+    d.UseTexts({*text});
     d.SelectLists({0});
     Check(d.AllText() == *text);
     const std::string upper = Upper(*text);
@@ -72,5 +73,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // A text with few usable lines makes RandomEntry draw up to 10000 times,
     // so it runs once.
     Check(d.RandomEntry(rng).key.size() <= 5555);
+
+    // The same text as two lists: selections move each list's text into the
+    // joined text and out again, and must leave both as they were.
+    const std::size_t cut = text->size() / 3;
+    const std::string first = text->substr(0, cut), second = text->substr(cut);
+    d.UseTexts({first, second});
+    d.SelectLists({1, 0});
+    Check(d.AllText() == second + first);
+    d.SelectLists({0, 1});
+    Check(d.AllText() == *text && d.Text(0) == first && d.Text(1) == second);
+    d.SelectLists({1});
+    Check(d.AllText() == second && d.Text(0) == first && d.Text(1) == second);
+    const std::string upperSecond = Upper(second);
+    for (const char* c : {"", "A", "CAT", "\n", "\r"})
+        Check(d.IsWord(c) == PlainIsWord(upperSecond, c));
     return 0;
 }

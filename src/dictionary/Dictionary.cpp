@@ -106,16 +106,19 @@ std::string UpperCopy(std::string_view s) {
     return u;
 }
 
+bool ValidIndex(int i, std::size_t count) {
+    return i >= 0 && static_cast<std::size_t>(i) < count;
+}
+
 }  // namespace
 
 void Dictionary::Create(const std::string& folder, int kind, const StatusFn& status, int toLoad) {
-    Texts.clear();
+    lists_.clear();
+    ClearAllText();
     Paths.clear();
     Names.clear();
-    Loaded.clear();
     LastError = 0;
     LastErrorText.clear();
-    ClearAllText();
 
     const std::vector<std::string> files = ListFolder(folder);
     for (std::size_t k = 0; k < files.size(); ++k) {
@@ -124,98 +127,222 @@ void Dictionary::Create(const std::string& folder, int kind, const StatusFn& sta
         if (!PassesFilter(name, kind)) continue;
         Paths.push_back(folder + name);
         Names.push_back(name.substr(0, name.size() - kMaskExt.size()));
-        Texts.emplace_back();
-        Loaded.push_back(false);
+        lists_.emplace_back();
         const int i = Count() - 1;
-        if (i < toLoad) LoadList(i);
+        if (i < toLoad) {
+            lists_.back().waiting = true;
+            waitingAll_.push_back(i);
+            allWaiting_ = true;
+        }
     }
+}
+
+void Dictionary::UseTexts(std::vector<std::string> texts) {
+    lists_.clear();
+    ClearAllText();
+    Paths.assign(texts.size(), std::string());
+    Names.assign(texts.size(), std::string());
+    LastError = 0;
+    LastErrorText.clear();
+    lists_.resize(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        lists_[i].own = std::move(texts[i]);
+}
+
+bool Dictionary::readList_(std::size_t i, int& error) const {
+    ListText& list = lists_[i];
+    list.waiting = false;
+    list.unpacked = false;
+    std::string().swap(list.own);
+    error = 0;
+    if (i >= Paths.size()) return false;
+    std::optional<std::string> bytes = ReadWholeFile(Paths[i]);
+    if (!bytes) return false;
+    bool unpacked = false;
+    std::optional<std::string> text = DecodeListFile(std::move(*bytes), &unpacked);
+    if (!text) {
+        error = kNoDictsInZip;
+        return false;
+    }
+    list.own = std::move(*text);
+    list.unpacked = unpacked;
+    return true;
+}
+
+std::string_view Dictionary::textOf_(std::size_t i) const {
+    ListText& list = lists_[i];
+    if (list.waiting) {
+        int error = 0;
+        readList_(i, error);
+    }
+    if (list.joined) return std::string_view(allText_).substr(list.at, list.size);
+    return list.own;
+}
+
+std::string_view Dictionary::Text(int i) const {
+    if (!ValidIndex(i, lists_.size())) return {};
+    return textOf_(static_cast<std::size_t>(i));
+}
+
+bool Dictionary::Loaded(int i) const {
+    if (!ValidIndex(i, lists_.size())) return false;
+    textOf_(static_cast<std::size_t>(i));
+    return lists_[static_cast<std::size_t>(i)].unpacked;
 }
 
 bool Dictionary::LoadList(int i) {
     LastError = 0;
     LastErrorText.clear();
-    if (i < 0 || i >= Count() || Texts.size() != Names.size() || Paths.size() != Names.size() ||
-        Loaded.size() != Names.size()) {
-        return false;
-    }
+    if (!ValidIndex(i, lists_.size()) || Paths.size() != lists_.size()) return false;
+    joinWaiting_();
     const std::size_t at = static_cast<std::size_t>(i);
-    Texts[at].clear();
-    Loaded[at] = false;
-    std::optional<std::string> bytes = ReadWholeFile(Paths[at]);
-    if (!bytes) return false;
-    bool unpacked = false;
-    std::optional<std::string> text = DecodeListFile(std::move(*bytes), &unpacked);
-    if (!text) {
-        LastError = kNoDictsInZip;
-        LastErrorText = kNoDictsInZipText;
+    // A text of this list already in AllText stays there, but is no longer
+    // the list's: the list's text is what is read now.
+    lists_[at].joined = false;
+    int error = 0;
+    if (!readList_(at, error)) {
+        if (error == kNoDictsInZip) {
+            LastError = kNoDictsInZip;
+            LastErrorText = kNoDictsInZipText;
+        }
         return false;
     }
-    Texts[at] = std::move(*text);
-    Loaded[at] = unpacked;
-    appendText_(Texts[at]);
+    ListText& list = lists_[at];
+    entriesReady_ = false;
+    const std::size_t oldSize = allText_.size();
+    allText_ += list.own;
+    list.joined = true;
+    list.at = oldSize;
+    list.size = list.own.size();
+    std::string().swap(list.own);
+    index_.Append(allText_, oldSize);
     return true;
 }
 
 void Dictionary::SelectLists(const std::vector<int>& indexes) {
+    std::vector<int> valid;
+    for (int i : indexes)
+        if (ValidIndex(i, lists_.size())) valid.push_back(i);
     // Every word game selects its lists again; when the joined text would be
     // the one already indexed, the index is kept as it is.
-    std::size_t total = 0;
-    for (int i : indexes)
-        if (i >= 0 && static_cast<std::size_t>(i) < Texts.size())
-            total += Texts[static_cast<std::size_t>(i)].size();
-    if (total == allText_.size()) {
-        std::size_t at = 0;
-        bool same = true;
-        for (int i : indexes) {
-            if (i < 0 || static_cast<std::size_t>(i) >= Texts.size()) continue;
-            const std::string& t = Texts[static_cast<std::size_t>(i)];
-            if (allText_.compare(at, t.size(), t) != 0) {
-                same = false;
-                break;
+    bool same = allWaiting_ && valid == waitingAll_;
+    if (!allWaiting_) {
+        std::size_t total = 0;
+        for (int i : valid)
+            total += textOf_(static_cast<std::size_t>(i)).size();
+        if (total == allText_.size()) {
+            std::size_t at = 0;
+            same = true;
+            for (int i : valid) {
+                const std::string_view t = textOf_(static_cast<std::size_t>(i));
+                if (std::string_view(allText_).substr(at, t.size()) != t) {
+                    same = false;
+                    break;
+                }
+                at += t.size();
             }
-            at += t.size();
-        }
-        if (same) {
-            // Lists appended since are indexed for draws now, not in a game.
-            if (allText_.size() >= kMinDrawText) entryIndex_();
-            return;
         }
     }
-    allText_.clear();
-    allText_.reserve(total);
-    for (int i : indexes) {
-        if (i >= 0 && static_cast<std::size_t>(i) < Texts.size()) {
-            allText_ += Texts[static_cast<std::size_t>(i)];
-        }
+    if (same) {
+        joinWaiting_();
+        // Lists appended since are indexed for draws now, not in a game.
+        if (allText_.size() >= kMinDrawText) entryIndex_();
+        return;
     }
-    rebuildIndex_();
+    // Create's lists that are not selected stay unread.
+    allWaiting_ = false;
+    waitingAll_.clear();
+    join_(valid);
 }
 
 void Dictionary::ClearAllText() {
-    allText_.clear();
+    allWaiting_ = false;
+    waitingAll_.clear();
+    detachAll_();
+    std::string().swap(allText_);
     rebuildIndex_();
 }
 
-void Dictionary::appendText_(const std::string& text) {
-    entriesReady_ = false;
-    const std::size_t oldSize = upper_.size();
-    allText_ += text;
-    upper_ += UpperCopy(text);
-    index_.Append(upper_, oldSize);
+const std::string& Dictionary::AllText() const {
+    joinWaiting_();
+    return allText_;
 }
 
-void Dictionary::rebuildIndex_() {
+std::size_t Dictionary::HeldBytes() const {
+    std::size_t bytes = allText_.capacity() + index_.Bytes() + entries_.Bytes();
+    for (const ListText& list : lists_)
+        bytes += list.own.capacity();
+    return bytes;
+}
+
+void Dictionary::joinWaiting_() const {
+    if (!allWaiting_) return;
+    allWaiting_ = false;
+    std::vector<int> lists;
+    lists.swap(waitingAll_);
+    join_(lists);
+}
+
+void Dictionary::detachAll_() const {
+    for (ListText& list : lists_) {
+        if (!list.joined) continue;
+        list.own.assign(allText_, list.at, list.size);
+        list.joined = false;
+    }
+}
+
+void Dictionary::join_(const std::vector<int>& indexes) const {
+    std::vector<std::size_t> sizes;
+    std::size_t total = 0;
+    for (int i : indexes) {
+        sizes.push_back(textOf_(static_cast<std::size_t>(i)).size());
+        total += sizes.back();
+    }
+    std::string joined;
+    if (indexes.size() == 1 && !lists_[static_cast<std::size_t>(indexes[0])].joined) {
+        // One list on its own: its text moves over as it is.
+        joined = std::move(lists_[static_cast<std::size_t>(indexes[0])].own);
+    } else {
+        joined.reserve(total);
+        for (int i : indexes)
+            joined += textOf_(static_cast<std::size_t>(i));
+    }
+    // Lists leaving the joined text take their texts back first.
+    std::vector<bool> in(lists_.size(), false);
+    for (int i : indexes)
+        in[static_cast<std::size_t>(i)] = true;
+    for (std::size_t i = 0; i < lists_.size(); ++i) {
+        if (lists_[i].joined && !in[i]) {
+            lists_[i].own.assign(allText_, lists_[i].at, lists_[i].size);
+            lists_[i].joined = false;
+        }
+    }
+    std::size_t at = 0;
+    for (std::size_t k = 0; k < indexes.size(); ++k) {
+        const std::size_t i = static_cast<std::size_t>(indexes[k]);
+        // A list named twice: its second copy belongs to no list.
+        if (in[i]) {
+            in[i] = false;
+            ListText& list = lists_[i];
+            std::string().swap(list.own);
+            list.joined = true;
+            list.at = at;
+            list.size = sizes[k];
+        }
+        at += sizes[k];
+    }
+    allText_ = std::move(joined);
+    rebuildIndex_();
+}
+
+void Dictionary::rebuildIndex_() const {
     entriesReady_ = false;
-    upper_ = UpperCopy(allText_);
+    entries_.Clear();
     index_.Clear();
-    index_.Append(upper_, 0);
+    index_.Append(allText_, 0);
     // A new selection is indexed for draws at once, so that no draw of a game
     // pays for it. Lists appended one by one are indexed at the first draw.
     if (allText_.size() >= kMinDrawText) entryIndex_();
-}
-
-bool Dictionary::IsWord(std::string_view candidate) const {
-    return index_.Contains(upper_, candidate);
 }
 
 uint32_t Dictionary::drawRange_() const {
@@ -235,6 +362,7 @@ EntryIndex& Dictionary::entryIndex_() const {
 
 DictEntry Dictionary::RandomEntry(Random& rng) const {
     DictEntry entry;
+    joinWaiting_();
     if (allText_.size() < kMinDrawText) return entry;
     const EntryIndex& entries = entryIndex_();
     // Without a usable line every draw would be drawn again.
@@ -294,6 +422,7 @@ std::string Dictionary::RandomWord(Random& rng) const {
 }
 
 std::string Dictionary::RandomBonusWord(Random& rng) const {
+    joinWaiting_();
     if (allText_.size() < kMinDrawText) return std::string();
     const EntryIndex& entries = entryIndex_();
     const uint32_t total = entries.SelectedWeight();

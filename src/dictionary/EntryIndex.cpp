@@ -92,10 +92,11 @@ std::string EntryWord(std::string_view line) {
 void EntryIndex::Clear() {
     range_ = 0;
     firstAtZero_ = false;
-    from_.clear();
-    to_.clear();
-    selected_.clear();
-    selectedEnd_.clear();
+    // The memory goes too: the next text may be far smaller.
+    std::vector<uint32_t>().swap(from_);
+    std::vector<uint32_t>().swap(to_);
+    std::vector<uint32_t>().swap(selected_);
+    std::vector<uint32_t>().swap(selectedEnd_);
     selectedTotal_ = 0;
     selectedBuilt_ = false;
 }
@@ -127,6 +128,8 @@ void EntryIndex::Build(std::string_view text, uint32_t range) {
         if (c >= n) break;
         s = c + 1;
     }
+    from_.shrink_to_fit();
+    to_.shrink_to_fit();
 }
 
 uint32_t EntryIndex::startOf_(std::size_t k) const {
@@ -197,6 +200,8 @@ void EntryIndex::SelectWordLengths(std::string_view text, std::size_t minLen, st
         selected_.push_back(static_cast<uint32_t>(k));
         selectedEnd_.push_back(selectedTotal_);
     }
+    selected_.shrink_to_fit();
+    selectedEnd_.shrink_to_fit();
 }
 
 uint32_t EntryIndex::SelectedLine(uint32_t r) const {

@@ -52,6 +52,13 @@ class EntryIndex {
     // Start of the selected line that the r-th of those positions reads.
     uint32_t SelectedLine(uint32_t r) const;
 
+    // Bytes the index holds, for the memory figures of the benchmarks.
+    std::size_t Bytes() const {
+        return (from_.capacity() + to_.capacity() + selected_.capacity() +
+                selectedEnd_.capacity()) *
+               sizeof(uint32_t);
+    }
+
   private:
     uint32_t startOf_(std::size_t k) const;
     uint32_t weightOf_(std::size_t k) const;

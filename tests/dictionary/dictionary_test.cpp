@@ -3,12 +3,16 @@
 #include "dictionary/Dictionary.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -155,8 +159,6 @@ TEST(DictionaryCreate, FiltersByKindAndSortsByName) {
         d.Create(dir.Folder(), c.kind);
         EXPECT_EQ(d.Names, c.names);
         ASSERT_EQ(d.Paths.size(), c.names.size());
-        ASSERT_EQ(d.Texts.size(), c.names.size());
-        ASSERT_EQ(d.Loaded.size(), c.names.size());
     }
 
     Dictionary d;
@@ -191,9 +193,9 @@ TEST(DictionaryCreate, LoadsOnlyTheFirstListsAndLoadsLaterOnesOnRequest) {
     d.Create(dir.Folder(), Dictionary::kWordLists);
     ASSERT_EQ(d.Count(), 13);
     EXPECT_EQ(d.AllText(), first11);
-    EXPECT_EQ(d.Texts[10], "\r\nWORD10\r\n");
-    EXPECT_EQ(d.Texts[11], "");
-    EXPECT_EQ(d.Texts[12], "");
+    EXPECT_EQ(d.Text(10), "\r\nWORD10\r\n");
+    EXPECT_EQ(d.Text(11), "");
+    EXPECT_EQ(d.Text(12), "");
     EXPECT_TRUE(d.IsWord("WORD10"));
     EXPECT_FALSE(d.IsWord("WORD12"));
 
@@ -207,7 +209,7 @@ TEST(DictionaryCreate, LoadsOnlyTheFirstListsAndLoadsLaterOnesOnRequest) {
     // LoadList reads the file again.
     dir.Write("L10 List.DICT", "\r\nFRESH\r\n");
     EXPECT_TRUE(d.LoadList(0));
-    EXPECT_EQ(d.Texts[0], "\r\nFRESH\r\n");
+    EXPECT_EQ(d.Text(0), "\r\nFRESH\r\n");
     EXPECT_TRUE(d.IsWord("FRESH"));
     EXPECT_TRUE(d.IsWord("WORD12"));
 
@@ -235,7 +237,7 @@ TEST(DictionaryCreate, MissingOrEmptyFolderGivesNoLists) {
 
 TEST(DictionarySelect, JoinsTextsInTheGivenOrder) {
     Dictionary d;
-    d.Texts = {"\r\nALPHA", "\r\nBETA", "\r\nGAMMA\r\n"};
+    d.UseTexts({"\r\nALPHA", "\r\nBETA", "\r\nGAMMA\r\n"});
     d.SelectLists({2, 0, -1, 7, 1});
     EXPECT_EQ(d.AllText(), "\r\nGAMMA\r\n\r\nALPHA\r\nBETA");
     EXPECT_TRUE(d.IsWord("GAMMA"));
@@ -247,6 +249,83 @@ TEST(DictionarySelect, JoinsTextsInTheGivenOrder) {
     d.SelectLists({});
     EXPECT_EQ(d.AllText(), "");
     EXPECT_FALSE(d.IsWord("ALPHA"));
+}
+
+// Each list's text lives in one place, on its own or inside AllText; moving
+// it between the two, in any order of selections, must never change it.
+TEST(DictionarySelect, EveryListKeepsItsTextThroughAnyRunOfSelections) {
+    TempDir dir;
+    const std::vector<std::string> texts = {"\r\nALPHA\r\n", "\r\nBETA\r\nBRAVO\r\n",
+                                            "\r\nGAMMA\r\n", "\r\nDELTA\r\n"};
+    for (std::size_t k = 0; k < texts.size(); ++k)
+        dir.Write("L" + std::to_string(k) + " List.DICT", texts[k]);
+    Dictionary d;
+    d.Create(dir.Folder(), Dictionary::kWordLists);
+
+    // The lists whose texts AllText should be joined from after each step.
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+        std::vector<int> joined;
+    };
+    const Step steps[] = {
+        {"created", [] {}, {0, 1, 2, 3}},
+        {"one list", [&] { d.SelectLists({2}); }, {2}},
+        {"reversed",
+         [&] {
+             d.SelectLists({3, 1, 0});
+         },
+         {3, 1, 0}},
+        {"named twice",
+         [&] {
+             d.SelectLists({0, 0, 2});
+         },
+         {0, 0, 2}},
+        {"the same again",
+         [&] {
+             d.SelectLists({0, 0, 2});
+         },
+         {0, 0, 2}},
+        {"none", [&] { d.SelectLists({}); }, {}},
+        {"emptied, then read",
+         [&] {
+             d.ClearAllText();
+             d.LoadList(3);
+             d.LoadList(1);
+         },
+         {3, 1}},
+        {"one list again", [&] { d.SelectLists({1}); }, {1}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.run();
+        std::string want;
+        for (int i : step.joined)
+            want += texts[static_cast<std::size_t>(i)];
+        EXPECT_EQ(d.AllText(), want);
+        for (int i = 0; i < d.Count(); ++i)
+            EXPECT_EQ(d.Text(i), texts[static_cast<std::size_t>(i)]) << i;
+        EXPECT_EQ(d.IsWord("BRAVO"), want.find("BRAVO") != std::string::npos);
+    }
+}
+
+// The lists Create keeps are read when first needed: a game with one list
+// never reads the others, and a list read later reads what its file holds
+// then.
+TEST(DictionarySelect, ListsAreReadWhenFirstNeeded) {
+    TempDir dir;
+    dir.Write("A List.DICT", "\r\nANT\r\n");
+    dir.Write("B List.DICT", "\r\nBEE\r\n");
+    Dictionary d;
+    d.Create(dir.Folder(), Dictionary::kWordLists);
+    dir.Write("B List.DICT", "\r\nBUG\r\n");
+    d.SelectLists({0});
+    EXPECT_TRUE(d.IsWord("ANT"));
+    std::filesystem::remove(dir.Folder() + "A List.DICT");
+    EXPECT_EQ(d.Text(0), "\r\nANT\r\n");  // read once, kept
+    EXPECT_EQ(d.Text(1), "\r\nBUG\r\n");
+    d.SelectLists({0, 1});
+    EXPECT_EQ(d.AllText(), "\r\nANT\r\n\r\nBUG\r\n");
 }
 
 // ---- file forms ----
@@ -261,11 +340,14 @@ TEST(DictionaryFiles, PlainZipAndScrambledForms) {
     Dictionary d;
     d.Create(dir.Folder(), Dictionary::kWordLists);
     ASSERT_EQ(d.Count(), 3);
-    EXPECT_EQ(d.Texts[0], "ANT\r\nBEE\r\n");
-    EXPECT_EQ(d.Texts[1], "\r\n" + kMember + "\r\n");
-    EXPECT_EQ(d.Texts[2], "\r\n" + kMember + "\r\n");
-    EXPECT_EQ(d.Loaded, (std::vector<bool>{false, true, true}));
-    EXPECT_EQ(d.AllText(), d.Texts[0] + d.Texts[1] + d.Texts[2]);
+    EXPECT_EQ(d.Text(0), "ANT\r\nBEE\r\n");
+    EXPECT_EQ(d.Text(1), "\r\n" + kMember + "\r\n");
+    EXPECT_EQ(d.Text(2), "\r\n" + kMember + "\r\n");
+    EXPECT_FALSE(d.Loaded(0));
+    EXPECT_TRUE(d.Loaded(1));
+    EXPECT_TRUE(d.Loaded(2));
+    EXPECT_EQ(d.AllText(),
+              std::string(d.Text(0)) + std::string(d.Text(1)) + std::string(d.Text(2)));
     EXPECT_EQ(d.LastError, 0);
 
     EXPECT_FALSE(d.IsWord("ANT"));  // a plain list's first line has no line break before it
@@ -293,8 +375,8 @@ TEST(DictionaryFiles, ScrambledRegionsOverlapInSmallFiles) {
         dir.Write("S List.DICT", Scramble(zip));
         Dictionary d;
         d.Create(dir.Folder(), Dictionary::kWordLists);
-        EXPECT_EQ(d.Texts.at(0), "\r\n" + kMember + "\r\n");
-        EXPECT_TRUE(d.Loaded.at(0));
+        EXPECT_EQ(d.Text(0), "\r\n" + kMember + "\r\n");
+        EXPECT_TRUE(d.Loaded(0));
     }
 }
 
@@ -348,8 +430,8 @@ TEST(DictionaryFiles, MalformedArchiveFailsAloneWithNoDictsInZip) {
         Dictionary d;
         d.Create(dir.Folder(), Dictionary::kWordLists);
         ASSERT_EQ(d.Count(), 3);
-        EXPECT_EQ(d.Texts[1], "");
-        EXPECT_FALSE(d.Loaded[1]);
+        EXPECT_EQ(d.Text(1), "");
+        EXPECT_FALSE(d.Loaded(1));
         EXPECT_EQ(d.AllText(), "\r\nANT\r\n\r\n" + kMember + "\r\n");
 
         d.ClearAllText();
@@ -450,7 +532,10 @@ TEST(DictionaryIsWord, WholeLinesOfTheJoinedUpperCasedText) {
 // word and many that could not: the index must agree with a plain scan.
 TEST(DictionaryIsWord, AgreesWithAPlainScan) {
     Random rng(2024);
-    const std::string alphabets[] = {"AB a\r\n;=", "AAAAABBBa\r\n", "ABCDEFGHIJ\n\n\n\r"};
+    // The third alphabet holds the neighbours of a-z and A-Z and Latin-1
+    // letters, which upper-casing must leave alone.
+    const std::string alphabets[] = {"AB a\r\n;=", "AAAAABBBa\r\n", "ABCDEFGHIJ\n\n\n\r",
+                                     "aAzZ`{@[\xE9\xC9\xFA\x80\r\n"};
     auto randomText = [&](const std::string& alphabet, int maxLen) {
         std::string s(static_cast<std::size_t>(rng.random(maxLen + 1)), ' ');
         for (char& c : s)
@@ -458,7 +543,7 @@ TEST(DictionaryIsWord, AgreesWithAPlainScan) {
         return s;
     };
     for (int round = 0; round < 150; ++round) {
-        const std::string& alphabet = alphabets[round % 3];
+        const std::string& alphabet = alphabets[round % 4];
         std::vector<std::string> lists(static_cast<std::size_t>(1 + rng.random(4)));
         for (std::string& t : lists)
             t = randomText(alphabet, 120);
@@ -492,6 +577,29 @@ TEST(DictionaryIsWord, AgreesWithAPlainScan) {
             d.SelectLists(order);
         }
     }
+}
+
+// A short candidate may be read sixteen bytes at a time; one that ends just
+// before a page nobody may read must still be read whole and no further.
+TEST(DictionaryIsWord, ACandidateEndingAtAnUnreadablePage) {
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    ASSERT_GT(pageSize, 0);
+    const std::size_t page = static_cast<std::size_t>(pageSize);
+    void* map = mmap(nullptr, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(map, MAP_FAILED);
+    char* const first = static_cast<char*>(map);
+    ASSERT_EQ(mprotect(first + page, page, PROT_NONE), 0);
+
+    Dictionary d;
+    d.UseTexts({"\r\ncat\r\nDOGS\r\n" + std::string(40, ' ')});
+    d.SelectLists({0});
+    for (const std::string w : {"CAT", "DOGS", "CATS", "cat", "C"}) {
+        SCOPED_TRACE(w);
+        char* const at = first + page - w.size();
+        std::memcpy(at, w.data(), w.size());
+        EXPECT_EQ(d.IsWord(std::string_view(at, w.size())), w == "CAT" || w == "DOGS");
+    }
+    munmap(map, 2 * page);
 }
 
 // ---- random entries ----
@@ -539,7 +647,7 @@ TEST(DictionaryRandomEntry, KeyTagsAndExplanations) {
         SCOPED_TRACE(c.line);
         const EntryText e = WithLine(c.line);
         Dictionary d;
-        d.Texts = {e.text};
+        d.UseTexts({e.text});
         d.SelectLists({0});
         Random rng;
         rng.script({static_cast<int>(e.at + c.line.size() / 2)});
@@ -562,7 +670,7 @@ TEST(DictionaryRandomEntry, WhereTheDrawLands) {
     while (text.size() < 1000)
         text += "MORE\r\n";
     Dictionary d;
-    d.Texts = {text};
+    d.UseTexts({text});
     d.SelectLists({0});
 
     struct Case {
@@ -587,12 +695,13 @@ TEST(DictionaryRandomEntry, WhereTheDrawLands) {
 TEST(DictionaryRandomEntry, GivesNothingForShortOrUnusableText) {
     Dictionary d;
     Random rng(3);
-    d.Texts = {std::string(999, 'A'), std::string(), std::string()};
+    std::string comments;
     for (int k = 0; k < 20; ++k)
-        d.Texts[1] += ";comment line number " + std::to_string(k) + "\r\n";
-    while (d.Texts[1].size() < 1000)
-        d.Texts[1] += "\r\n   \r\n";
-    d.Texts[2] = ";" + std::string(300000, 'c');  // one long comment line
+        comments += ";comment line number " + std::to_string(k) + "\r\n";
+    while (comments.size() < 1000)
+        comments += "\r\n   \r\n";
+    // The last one is one long comment line.
+    d.UseTexts({std::string(999, 'A'), comments, ";" + std::string(300000, 'c')});
 
     d.SelectLists({0});
     rng.script({500});
@@ -617,7 +726,7 @@ TEST(DictionaryRandomEntry, DrawsOnlyRealEntries) {
         if (k % 10 == 0) text += ";comment\r\n\r\n";
     }
     Dictionary d;
-    d.Texts = {text};
+    d.UseTexts({text});
     d.SelectLists({0});
     Random rng(99);
     for (int k = 0; k < 500; ++k) {

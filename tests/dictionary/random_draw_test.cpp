@@ -102,7 +102,7 @@ TEST(DictionaryRandomDraws, EveryDrawValueReadsTheLineAPlainWalkBackReads) {
     for (const std::string& text : Texts()) {
         SCOPED_TRACE(text.size());
         Dictionary d;
-        d.Texts = {text};
+        d.UseTexts({text});
         d.SelectLists({0});
         const std::vector<PlainDraw> plain = PlainDraws(text);
         // A draw on an unusable line is followed by one on the first usable one.
@@ -127,7 +127,7 @@ TEST(DictionaryRandomDraws, ABonusLengthWordHasTheOddsOfRepeatedPlainDraws) {
     for (const std::string& text : Texts()) {
         SCOPED_TRACE(text.size());
         Dictionary d;
-        d.Texts = {text};
+        d.UseTexts({text});
         d.SelectLists({0});
         // Drawing plain words until one has 3 to 6 bytes gives each word odds
         // in proportion to the draw values that lead to it.

@@ -144,9 +144,9 @@ TEST_F(ShippedListsTest, EveryListIsOfferedAtStartUpInFileOrderAndLoadsWithItsEn
             EXPECT_NE(first, 'P');
             EXPECT_NE(first, 0xFF);
         }
-        EXPECT_EQ(dict_->Loaded[i], list.form != "plain");
+        EXPECT_EQ(dict_->Loaded(i), list.form != "plain");
 
-        const std::vector<std::string_view> entries = EntryLines(dict_->Texts[i]);
+        const std::vector<std::string_view> entries = EntryLines(dict_->Text(i));
         EXPECT_EQ(static_cast<int>(entries.size()), list.entries);
         // Entries are words of 3 to 10 upper-case letters, or such a word as
         // the key of an explained entry.
@@ -166,7 +166,7 @@ TEST_F(ShippedListsTest, EveryWordOfAListIsFoundWhenItIsTheOnlyListSelected) {
         SCOPED_TRACE(dict_->Names[i]);
         dict_->SelectLists({i});
         std::vector<std::string_view> missed;
-        for (std::string_view e : EntryLines(dict_->Texts[i])) {
+        for (std::string_view e : EntryLines(dict_->Text(i))) {
             if (e.find('=') == std::string_view::npos && !dict_->IsWord(e)) missed.push_back(e);
         }
         EXPECT_TRUE(missed.empty()) << missed.size() << " not found, first: " << missed[0];

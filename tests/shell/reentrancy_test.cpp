@@ -25,7 +25,7 @@ struct Play : GameFixture {
             for (const char* w : {"CAT", "CATS", "DOG", "DOGS", "TEA", "TEAS", "EAT", "ATE", "SEA"})
                 for (int k = 0; k < 40; k++)
                     text += std::string(w) + "\r\n";
-            d.Texts = {text};
+            d.UseTexts({text});
             d.SelectLists({0});
             return d;
         }();
