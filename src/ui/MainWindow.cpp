@@ -426,6 +426,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     music_->applyStartVolume();
     // Loading the lists lets messages run, so it starts once the show is over.
     QTimer::singleShot(0, this, [this] {
+        if (closing_) return;
         loadWordLists();
         applyStartupSettings();
     });
@@ -465,7 +466,8 @@ void MainWindow::enableWordMode() {
 }
 
 void MainWindow::applyStartupSettings() {
-    if (firstActivationDone_) return;
+    // A window closed while the word lists loaded starts nothing more.
+    if (firstActivationDone_ || closing_) return;
     firstActivationDone_ = true;
     loadWordLists();
 
@@ -524,12 +526,17 @@ void MainWindow::saveAndClose() {
     platform_->shutDown();
     game_->close();
     // A refused write is reported and the close goes on: the old file stays
-    // as it was, and the game still stops and lets go of everything.
-    try {
-        game_->setTips(showTipsAtStartup(), lastTip());
-        WriteSavedState(game_->saved(), options_, settings_);
-    } catch (const SettingsWriteError& e) {
-        QMessageBox::critical(nullptr, "Quellion", QString::fromLocal8Bit(e.what()));
+    // as it was, and the game still stops and lets go of everything. Closed
+    // before the stored state was read (while the word lists loaded), the
+    // game holds only defaults: writing them would wipe the player's state,
+    // so the file is left as it is.
+    if (firstActivationDone_) {
+        try {
+            game_->setTips(showTipsAtStartup(), lastTip());
+            WriteSavedState(game_->saved(), options_, settings_);
+        } catch (const SettingsWriteError& e) {
+            QMessageBox::critical(nullptr, "Quellion", QString::fromLocal8Bit(e.what()));
+        }
     }
     frame_->setStatusText(QString());
     music_->shutDown();

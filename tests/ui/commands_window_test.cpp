@@ -261,6 +261,31 @@ TEST(StartUp, TipsShowWhenAskedAndTheCloseWritesTheirSettingsBack) {
     }
 }
 
+// Closed before its stored state was read (the word lists were still
+// loading), the window has nothing of the player's to write: the file keeps
+// what it held, and the start-up steps do not run on the closed game.
+TEST(Shutdown, ClosingBeforeTheStoredStateIsReadKeepsTheFile) {
+    AppFolder folder(false);
+    const QByteArray stored = "[Options]\nTOTD=0\nLastTip=17\nLevel=5\nModeMath=1\n";
+    folder.writeSettings(stored);
+    App();
+    SettingsFile settings(folder.path() + "QTX_QN.INI");
+    Options options;
+    Random rng(7);
+    {
+        ui::MainWindow window(folder.path(), settings, options, rng);
+        window.show();
+        window.close();
+        QApplication::processEvents();
+        EXPECT_FALSE(window.isVisible());
+    }
+    SettingsFile ini(folder.path() + "QTX_QN.INI");
+    EXPECT_FALSE(ini.ReadBool("Options", "TOTD", true));
+    EXPECT_EQ(ini.ReadInteger("Options", "LastTip", -1), 17);
+    EXPECT_EQ(ini.ReadInteger("Options", "Level", -1), 5);
+    EXPECT_EQ(ini.ReadInteger("Options", "ModeMath", -1), 1);
+}
+
 TEST(Shutdown, ARefusedWriteIsShownAndTheCloseStillFinishes) {
     AppFolder folder;
     std::filesystem::create_directories(folder.path() + "QTX_QN.INI");
