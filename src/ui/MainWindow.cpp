@@ -145,12 +145,6 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     game_->onGameEnded([this](const std::string& outcome) { recordGame(outcome); });
     audio_ = std::make_unique<SdlAudio>();
     music_ = std::make_unique<MusicPlayer>(*audio_);
-    tips_ = new TipsDialog(appDir_ + "qn/", this);
-    stats_ = new StatisticsDialog(statisticsPath(), this);
-    tileManager_ = new TileManager(settings_, appDir_, this);
-    tileManager_->loadStyle = [this](const std::string& name) { loadStyle(name); };
-    tileManager_->setFaceName = [this](const QString& f) { canvas_->painter().setFaceName(f); };
-    colours_ = new ColoursDialog([this] { renewBackground(); }, this);
 
     connect(playArea_, &PlayArea::mouseMoved, this,
             [this](int x, int y) { game_->pointerMoved(x, y); });
@@ -164,12 +158,8 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     connect(frame_, &WindowFrame::bannerChanged, this,
             [this] { action(CommandId::Banner)->setChecked(game_->frame().banner.checked); });
 
-    // The windows that live as long as the game, in the order they are made.
-    about_ = new AboutBox(qnDir_, this);
-    optionsDialog_ = new OptionsDialog(options_, settings_, *game_, this);
-    optionsDialog_->volumeChanged = [this](int position) { setMusicVolume(position); };
-    optionsDialog_->setPictureFolder(qnDir_);
-    news_ = new NewsWindow(this);
+    // The dialogs are made at their first use (see the accessors below): the
+    // first screen needs none of them.
     const QImage icon = LoadPicture(qnDir_, "quellion.png");
     if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
 
@@ -186,6 +176,69 @@ MainWindow::~MainWindow() {
     music_->shutDown();
     delete splash_;
 }
+
+// ---------------------------------------------------------------------------
+// The dialogs, made at first use and kept as long as the window
+
+OptionsDialog* MainWindow::optionsDialog() {
+    if (!optionsDialog_) {
+        optionsDialog_ = new OptionsDialog(options_, settings_, *game_, this);
+        optionsDialog_->volumeChanged = [this](int position) { setMusicVolume(position); };
+        optionsDialog_->setPictureFolder(qnDir_);
+        optionsDialog_->setDictionary(dictionary_.get());
+    }
+    return optionsDialog_;
+}
+
+AboutBox* MainWindow::aboutBox() {
+    if (!about_) about_ = new AboutBox(qnDir_, this);
+    return about_;
+}
+
+NewsWindow* MainWindow::newsWindow() {
+    if (!news_) news_ = new NewsWindow(this);
+    return news_;
+}
+
+TipsDialog& MainWindow::tips() {
+    if (!tips_) {
+        tips_ = new TipsDialog(appDir_ + "qn/", this);
+        tips_->setShowAtStartup(tipsAtStartup_);
+        tips_->setTipNumber(lastTip_);
+    }
+    return *tips_;
+}
+
+bool MainWindow::showTipsAtStartup() const {
+    return tips_ ? tips_->showAtStartup() : tipsAtStartup_;
+}
+
+int16_t MainWindow::lastTip() const {
+    return tips_ ? tips_->tipNumber() : lastTip_;
+}
+
+StatisticsDialog& MainWindow::statistics() {
+    if (!stats_) stats_ = new StatisticsDialog(statisticsPath(), this);
+    return *stats_;
+}
+
+TileManager& MainWindow::tileManager() {
+    if (!tileManager_) {
+        tileManager_ = new TileManager(settings_, appDir_, this);
+        tileManager_->loadStyle = [this](const std::string& name) { loadStyle(name); };
+        tileManager_->setFaceName = [this](const QString& f) { canvas_->painter().setFaceName(f); };
+        tileManager_->setStyleName(styleName_);
+    }
+    return *tileManager_;
+}
+
+ColoursDialog& MainWindow::colours() {
+    if (!colours_) colours_ = new ColoursDialog([this] { renewBackground(); }, this);
+    return *colours_;
+}
+
+// ---------------------------------------------------------------------------
+// Menus and commands
 
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
@@ -267,7 +320,7 @@ void MainWindow::runCommand(CommandId id) {
             downloadExtras();
             break;
         case CommandId::About:
-            runModal(*about_);
+            runModal(*aboutBox());
             break;
         case CommandId::Statistics:
             showStatistics();
@@ -295,8 +348,9 @@ void MainWindow::runCommand(CommandId id) {
 }
 
 void MainWindow::showSettings() {
-    optionsDialog_->setQuitNotice(action(CommandId::Quit)->isEnabled());
-    if (runModal(*optionsDialog_) == OptionsDialog::kNewGame) game_->newGame();
+    OptionsDialog& dialog = *optionsDialog();
+    dialog.setQuitNotice(action(CommandId::Quit)->isEnabled());
+    if (runModal(dialog) == OptionsDialog::kNewGame) game_->newGame();
 }
 
 // The keys belong to the game window again once a dialog is gone, also on a
@@ -316,14 +370,16 @@ void MainWindow::askForNews() {
         this, "Quellion", "Check our website via the internet for new announcements?",
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::No) return;
-    news_->showPage(qnDir_ + kNewsPage);
+    NewsWindow& news = *newsWindow();
+    news.showPage(qnDir_ + kNewsPage);
     platform_->processMessages();
-    runModal(*news_);
+    runModal(news);
 }
 
 void MainWindow::downloadExtras() {
-    news_->showPage(qnDir_ + kWordListStatusPage);
-    runModal(*news_);
+    NewsWindow& news = *newsWindow();
+    news.showPage(qnDir_ + kWordListStatusPage);
+    runModal(news);
     // The companion program fetches the lists; the game waits for it while
     // still painting and answering, then reads the word-list folder again.
     const QString program = QString::fromStdString(appDir_) + kDownloadProgram;
@@ -370,6 +426,7 @@ void MainWindow::showEvent(QShowEvent* event) {
     music_->applyStartVolume();
     // Loading the lists lets messages run, so it starts once the show is over.
     QTimer::singleShot(0, this, [this] {
+        if (closing_) return;
         loadWordLists();
         applyStartupSettings();
     });
@@ -387,13 +444,13 @@ void MainWindow::loadWordLists() {
         11);
     game_->setDictionary(dictionary_.get());
     game_->setWordListChecks(std::vector<bool>(static_cast<size_t>(dictionary_->Count()), false));
-    optionsDialog_->setDictionary(dictionary_.get());
+    if (optionsDialog_) optionsDialog_->setDictionary(dictionary_.get());
 }
 
 void MainWindow::reloadWordLists() {
     // The game and the dialog let go of the old lists before they go.
     game_->setDictionary(nullptr);
-    optionsDialog_->setDictionary(nullptr);
+    if (optionsDialog_) optionsDialog_->setDictionary(nullptr);
     dictionary_.reset();
     loadWordLists();
     enableWordMode();
@@ -409,7 +466,8 @@ void MainWindow::enableWordMode() {
 }
 
 void MainWindow::applyStartupSettings() {
-    if (firstActivationDone_) return;
+    // A window closed while the word lists loaded starts nothing more.
+    if (firstActivationDone_ || closing_) return;
     firstActivationDone_ = true;
     loadWordLists();
 
@@ -419,9 +477,14 @@ void MainWindow::applyStartupSettings() {
     frame_->setTraceVisible(trace);
     canvas_->painter().setFaceName(QString::fromStdString(saved.fontName));
     game_->restore(saved);
-    tips_->setShowAtStartup(saved.totd);
-    tips_->setTipNumber(static_cast<int16_t>(saved.lastTip));
-    tileManager_->setStyleName(QString::fromStdString(saved.style));
+    tipsAtStartup_ = saved.totd;
+    lastTip_ = static_cast<int16_t>(saved.lastTip);
+    styleName_ = QString::fromStdString(saved.style);
+    if (tips_) {
+        tips_->setShowAtStartup(tipsAtStartup_);
+        tips_->setTipNumber(lastTip_);
+    }
+    if (tileManager_) tileManager_->setStyleName(styleName_);
     canvas_->paintBackground(1);
     platform_->processMessages();
     canvas_->loadStyleTextures(saved.style);
@@ -438,7 +501,7 @@ void MainWindow::applyStartupSettings() {
     music_->setTracks(scan.tracks);
 
     action(CommandId::LoadGame)->setEnabled(QFileInfo::exists(qnDir_ + "saved.game"));
-    if (tips_->showAtStartup()) tips_->showTips();
+    if (showTipsAtStartup()) tips().showTips();
     game_->delay(1);
     canvas_->paintBackground(1);
     if (splash_) {
@@ -463,12 +526,17 @@ void MainWindow::saveAndClose() {
     platform_->shutDown();
     game_->close();
     // A refused write is reported and the close goes on: the old file stays
-    // as it was, and the game still stops and lets go of everything.
-    try {
-        game_->setTips(tips_->showAtStartup(), tips_->tipNumber());
-        WriteSavedState(game_->saved(), options_, settings_);
-    } catch (const SettingsWriteError& e) {
-        QMessageBox::critical(nullptr, "Quellion", QString::fromLocal8Bit(e.what()));
+    // as it was, and the game still stops and lets go of everything. Closed
+    // before the stored state was read (while the word lists loaded), the
+    // game holds only defaults: writing them would wipe the player's state,
+    // so the file is left as it is.
+    if (firstActivationDone_) {
+        try {
+            game_->setTips(showTipsAtStartup(), lastTip());
+            WriteSavedState(game_->saved(), options_, settings_);
+        } catch (const SettingsWriteError& e) {
+            QMessageBox::critical(nullptr, "Quellion", QString::fromLocal8Bit(e.what()));
+        }
     }
     frame_->setStatusText(QString());
     music_->shutDown();
@@ -497,14 +565,15 @@ std::string MainWindow::statisticsPath() const {
 }
 
 void MainWindow::showStatistics() {
-    stats_->showStatistics();
+    statistics().showStatistics();
 }
 
 void MainWindow::editTileStyles() {
-    tileManager_->editStyles();
+    TileManager& editor = tileManager();
+    editor.editStyles();
     // Left on "Create New Style" without saving, the editor names no style:
     // the one in play stays.
-    std::string name = tileManager_->styleName().toStdString();
+    std::string name = editor.styleName().toStdString();
     if (name.empty() || name == "Create New Style") name = game_->styleSection().substr(6);
     loadStyle(name);
     canvas_->drawField();
@@ -516,15 +585,15 @@ void MainWindow::renewBackground() {
 }
 
 void MainWindow::chooseBackgroundColours() {
-    colours_->showColours();
+    colours().showColours();
 }
 
 void MainWindow::showTipOfTheDay() {
-    tips_->showTips();
+    tips().showTips();
 }
 
 void MainWindow::nextStyle() {
-    loadStyle(tileManager_->selectNextStyle());
+    loadStyle(tileManager().selectNextStyle());
     canvas_->drawField();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -49,9 +50,11 @@ class MainWindow : public QMainWindow {
     const Dictionary* dictionary() const { return dictionary_.get(); }
     QAction* action(CommandId id) const { return actions_.at(id); }
     QMenu* menu(const std::string& name) const { return menus_.at(name); }
-    OptionsDialog* optionsDialog() const { return optionsDialog_; }
-    AboutBox* aboutBox() const { return about_; }
-    NewsWindow* newsWindow() const { return news_; }
+    // The dialogs are made when they are first needed, not with the window:
+    // each of these makes its own if it does not exist yet.
+    OptionsDialog* optionsDialog();
+    AboutBox* aboutBox();
+    NewsWindow* newsWindow();
 
     // Start-up: the word lists load when the window is first shown, the
     // stored settings apply at its first activation. Each runs once; a shown
@@ -81,10 +84,14 @@ class MainWindow : public QMainWindow {
     // Appends the game that ended ("W", "Q" or "F") to the statistics file.
     void recordGame(const std::string& outcome);
 
-    TipsDialog& tips() { return *tips_; }
-    StatisticsDialog& statistics() { return *stats_; }
-    TileManager& tileManager() { return *tileManager_; }
-    ColoursDialog& colours() { return *colours_; }
+    TipsDialog& tips();
+    StatisticsDialog& statistics();
+    TileManager& tileManager();
+    ColoursDialog& colours();
+    // The tips' "Show Tips at Startup" box and the number of the last tip
+    // shown, also while the tips dialog has not been made.
+    bool showTipsAtStartup() const;
+    int16_t lastTip() const;
     const MusicPlayer& music() const { return *music_; }
 
   protected:
@@ -130,6 +137,12 @@ class MainWindow : public QMainWindow {
     StatisticsDialog* stats_ = nullptr;
     TileManager* tileManager_ = nullptr;
     ColoursDialog* colours_ = nullptr;
+    // What the settings give the tips dialog and the style editor at start-up,
+    // kept here until they are made; from then on the dialogs hold it. The
+    // defaults are the ones the dialogs start with.
+    bool tipsAtStartup_ = true;
+    int16_t lastTip_ = 0;
+    QString styleName_;
     // The tick count when the program started: field 5 of a statistics record.
     uint32_t startTick_ = 0;
 

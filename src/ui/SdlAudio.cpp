@@ -1,39 +1,112 @@
-// SDL2_mixer behind the game's sound service.
+// SDL2_mixer behind the game's sound service. The mixer library and the SDL
+// library it depends on are loaded at run time, when music is first played:
+// they bring some forty libraries with them and probing the sound drivers
+// takes a noticeable part of a second, which the game window should not
+// wait for while music is off.
 #include "ui/SdlAudio.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
+
+#include <climits>
 
 namespace quellion::ui {
 
-SdlAudio::SdlAudio() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return;
-    }
-    open_ = true;
-    // The level the mixer starts at is the one put back at shut-down.
-    level_ = static_cast<uint16_t>(Mix_VolumeMusic(-1) * 65535 / MIX_MAX_VOLUME);
+namespace {
+
+constexpr const char* kMixerLibrary = "libSDL2_mixer-2.0.so.0";
+
+// The functions of SDL and SDL_mixer the service calls, found in the loaded
+// mixer library; SDL's own come through the mixer's dependencies.
+struct Mixer {
+    decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
+    decltype(&SDL_RWFromConstMem) rwFromConstMem = nullptr;
+    decltype(&Mix_OpenAudio) openAudio = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+    decltype(&Mix_LoadMUSType_RW) loadMusic = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+    decltype(&Mix_HaltMusic) haltMusic = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    bool complete = false;
+};
+
+template <typename F>
+bool Resolve(void* library, const char* name, F& function) {
+    function = reinterpret_cast<F>(dlsym(library, name));
+    return function != nullptr;
 }
+
+// Loaded once for the whole program and kept: SDL may leave threads or exit
+// handlers behind that must not outlive its code. Null when the library or
+// one of its functions is missing; the game is silent then.
+const Mixer* LoadMixer() {
+    static const Mixer* const loaded = []() -> const Mixer* {
+        void* library = dlopen(kMixerLibrary, RTLD_NOW | RTLD_LOCAL);
+        if (!library) return nullptr;
+        static Mixer m;
+        m.complete = Resolve(library, "SDL_InitSubSystem", m.initSubSystem) &&
+                     Resolve(library, "SDL_QuitSubSystem", m.quitSubSystem) &&
+                     Resolve(library, "SDL_RWFromConstMem", m.rwFromConstMem) &&
+                     Resolve(library, "Mix_OpenAudio", m.openAudio) &&
+                     Resolve(library, "Mix_CloseAudio", m.closeAudio) &&
+                     Resolve(library, "Mix_VolumeMusic", m.volumeMusic) &&
+                     Resolve(library, "Mix_LoadMUSType_RW", m.loadMusic) &&
+                     Resolve(library, "Mix_PlayMusic", m.playMusic) &&
+                     Resolve(library, "Mix_HaltMusic", m.haltMusic) &&
+                     Resolve(library, "Mix_FreeMusic", m.freeMusic);
+        return m.complete ? &m : nullptr;
+    }();
+    return loaded;
+}
+
+}  // namespace
+
+SdlAudio::SdlAudio() = default;
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
     stop();
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    const Mixer* mix = LoadMixer();
+    mix->closeAudio();
+    mix->quitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool SdlAudio::open() {
+    if (tried_) return open_;
+    tried_ = true;
+    const Mixer* mix = LoadMixer();
+    if (!mix) return false;
+    if (mix->initSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (mix->openAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
+        mix->quitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    open_ = true;
+    // The level asked for while the device was closed applies now.
+    applyVolume();
+    return true;
+}
+
+int SdlAudio::mixerVolume() const {
+    return open_ ? LoadMixer()->volumeMusic(-1) : -1;
 }
 
 bool SdlAudio::play(const std::string& waveImage) {
     stop();
-    if (!open_ || waveImage.empty()) return false;
+    // SDL reads memory of at most INT_MAX bytes.
+    if (waveImage.empty() || waveImage.size() > static_cast<size_t>(INT_MAX)) return false;
+    if (!open()) return false;
+    const Mixer* mix = LoadMixer();
     // The image is read while it plays; the caller keeps it alive until the
     // next play() or stop(), which frees the music first.
-    SDL_RWops* rw = SDL_RWFromConstMem(waveImage.data(), static_cast<int>(waveImage.size()));
+    SDL_RWops* rw = mix->rwFromConstMem(waveImage.data(), static_cast<int>(waveImage.size()));
     if (!rw) return false;
-    music_ = Mix_LoadMUSType_RW(rw, MUS_WAV, 1);
+    music_ = mix->loadMusic(rw, MUS_WAV, 1);
     if (!music_) return false;
-    if (Mix_PlayMusic(music_, -1) != 0) {
+    if (mix->playMusic(music_, -1) != 0) {
         stop();
         return false;
     }
@@ -42,14 +115,19 @@ bool SdlAudio::play(const std::string& waveImage) {
 
 void SdlAudio::stop() {
     if (!music_) return;
-    Mix_HaltMusic();
-    Mix_FreeMusic(music_);
+    const Mixer* mix = LoadMixer();
+    mix->haltMusic();
+    mix->freeMusic(music_);
     music_ = nullptr;
 }
 
 void SdlAudio::setVolume(uint16_t level) {
     level_ = level;
-    if (open_) Mix_VolumeMusic((level * MIX_MAX_VOLUME + 65534) / 65535);
+    applyVolume();
+}
+
+void SdlAudio::applyVolume() {
+    if (open_) LoadMixer()->volumeMusic((level_ * MIX_MAX_VOLUME + 65534) / 65535);
 }
 
 }  // namespace quellion::ui

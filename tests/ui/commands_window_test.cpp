@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -11,6 +12,7 @@
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <filesystem>
 
 #include "ui/AboutBox.h"
@@ -213,6 +215,75 @@ TEST(Shutdown, ClosingWritesEveryGenericKeyAndMusic) {
         EXPECT_NE(ini.ReadString("Options", key, "\x01"), "\x01") << key;
     for (const char* key : {"Gravity", "Deflections", "Magnetic"})
         EXPECT_NE(ini.ReadString("State", key, "\x01"), "\x01") << key;
+}
+
+// The tips dialog is made only when it is shown; what the settings say about
+// it must still reach the player at start-up and go back at the close.
+TEST(StartUp, TipsShowWhenAskedAndTheCloseWritesTheirSettingsBack) {
+    struct Case {
+        const char* settings;
+        const char* tipShown;  // empty: no dialog at start-up
+        bool totd;
+        int lastTip;
+    };
+    const Case cases[] = {
+        {"[Options]\nTOTD=0\nLastTip=17\n", "", false, 17},
+        {"[Options]\nTOTD=1\nLastTip=1\n", "Two", true, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        AppFolder folder(false);
+        folder.writeSettings(c.settings);
+        QFile tips(folder.qn("TIPS.TXT"));
+        ASSERT_TRUE(tips.open(QIODevice::WriteOnly));
+        tips.write("-1\r\nOne\r\nfirst\r\n\r\n-2\r\nTwo\r\nsecond\r\n");
+        tips.close();
+        // Answers the start-up dialog if one comes; it stops with the case.
+        QString shown;
+        QTimer answer;
+        answer.setInterval(5);
+        QObject::connect(&answer, &QTimer::timeout, [&shown] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) return;
+            if (auto* title = modal->findChild<QLabel*>("lTitle")) shown = title->text();
+            static_cast<QDialog*>(modal)->accept();
+        });
+        answer.start();
+        {
+            Session s(folder);
+            s.window->close();
+        }
+        answer.stop();
+        EXPECT_EQ(shown, c.tipShown);
+        SettingsFile ini(folder.path() + "QTX_QN.INI");
+        EXPECT_EQ(ini.ReadBool("Options", "TOTD", !c.totd), c.totd);
+        EXPECT_EQ(ini.ReadInteger("Options", "LastTip", -1), c.lastTip);
+    }
+}
+
+// Closed before its stored state was read (the word lists were still
+// loading), the window has nothing of the player's to write: the file keeps
+// what it held, and the start-up steps do not run on the closed game.
+TEST(Shutdown, ClosingBeforeTheStoredStateIsReadKeepsTheFile) {
+    AppFolder folder(false);
+    const QByteArray stored = "[Options]\nTOTD=0\nLastTip=17\nLevel=5\nModeMath=1\n";
+    folder.writeSettings(stored);
+    App();
+    SettingsFile settings(folder.path() + "QTX_QN.INI");
+    Options options;
+    Random rng(7);
+    {
+        ui::MainWindow window(folder.path(), settings, options, rng);
+        window.show();
+        window.close();
+        QApplication::processEvents();
+        EXPECT_FALSE(window.isVisible());
+    }
+    SettingsFile ini(folder.path() + "QTX_QN.INI");
+    EXPECT_FALSE(ini.ReadBool("Options", "TOTD", true));
+    EXPECT_EQ(ini.ReadInteger("Options", "LastTip", -1), 17);
+    EXPECT_EQ(ini.ReadInteger("Options", "Level", -1), 5);
+    EXPECT_EQ(ini.ReadInteger("Options", "ModeMath", -1), 1);
 }
 
 TEST(Shutdown, ARefusedWriteIsShownAndTheCloseStillFinishes) {

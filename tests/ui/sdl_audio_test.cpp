@@ -42,6 +42,32 @@ TEST(SdlAudio, PlaysAWaveFromMemoryAndRefusesOtherBytes) {
     audio.stop();
 }
 
+// The device opens at the first track played. A level set before that is
+// the one the track starts at (the game sets its quiet start level long
+// before the player switches music on), and the level reported while closed
+// is the mixer's loudest, which the game puts back at shut-down.
+TEST(SdlAudio, OpensAtTheFirstTrackWithTheLevelSetBefore) {
+    test::App();
+    const std::string wave = TinyWave();
+    struct Case {
+        uint16_t level;
+        int mixer;  // SDL_mixer's music volume, 0 .. 128
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 1}, Case{4096, 9}, Case{65535, 128}}) {
+        SCOPED_TRACE(c.level);
+        ui::SdlAudio audio;
+        EXPECT_EQ(audio.volume(), 65535);
+        audio.setVolume(c.level);
+        audio.stop();
+        EXPECT_FALSE(audio.isOpen());
+        EXPECT_EQ(audio.volume(), c.level);
+        ASSERT_TRUE(audio.play(wave));
+        EXPECT_TRUE(audio.isOpen());
+        EXPECT_EQ(audio.mixerVolume(), c.mixer);
+        EXPECT_EQ(audio.volume(), c.level);
+    }
+}
+
 TEST(SdlAudio, WithoutASoundDeviceStaysSilent) {
     test::App();
     const QByteArray driver = qgetenv("SDL_AUDIODRIVER");

@@ -40,17 +40,32 @@ QByteArray TinyWave() {
     return "RIFF" + u32(body.size()) + body;
 }
 
+// The label goes on from the style the settings name, also though the style
+// editor that keeps the list is made only at the first click.
 TEST(WindowStyles, StyleLabelCyclesTheSavedStyles) {
-    AppFolder folder;
-    folder.writeSettings("[Style-A]\npTileColor=1\n[Style-B]\npTileColor=2\n[Style-C]\n");
-    Session s(folder);
-    std::vector<std::string> seen;
-    for (int i = 0; i < 4; i++) {
-        QTest::mouseClick(StripLabel(s, "Styles"), Qt::LeftButton);
-        seen.push_back(s.game().styleSection());
+    struct Case {
+        const char* stored;
+        std::vector<std::string> seen;
+        int lastTileColour;
+    };
+    const Case cases[] = {
+        {"", {"Style-A", "Style-B", "Style-C", "Style-A"}, 1},
+        {"[Options]\nStyle=A\n", {"Style-B", "Style-C", "Style-A", "Style-B"}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        AppFolder folder;
+        folder.writeSettings(QByteArray(c.stored) +
+                             "[Style-A]\npTileColor=1\n[Style-B]\npTileColor=2\n[Style-C]\n");
+        Session s(folder);
+        std::vector<std::string> seen;
+        for (int i = 0; i < 4; i++) {
+            QTest::mouseClick(StripLabel(s, "Styles"), Qt::LeftButton);
+            seen.push_back(s.game().styleSection());
+        }
+        EXPECT_EQ(seen, c.seen);
+        EXPECT_EQ(s.game().style().pTileColor, c.lastTileColour);
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"Style-A", "Style-B", "Style-C", "Style-A"}));
-    EXPECT_EQ(s.game().style().pTileColor, 1);
 }
 
 TEST(WindowStyles, EditorLeftOnCreateNewStyleKeepsTheStyleInPlay) {
