@@ -13,7 +13,9 @@ if ! command -v xvfb-run >/dev/null; then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends xvfb xauth
 fi
 export QUELLION_STARTUP_BUILD="$build" QUELLION_STARTUP_RUNS="$runs" QUELLION_STARTUP_SETTLE="$settle"
-xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+# -noreset: without it the server resets whenever its last client leaves,
+# and a run that connects during the reset finds no display.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" bash -c '
   set -euo pipefail
   b=$QUELLION_STARTUP_BUILD
   for i in $(seq "$QUELLION_STARTUP_RUNS"); do
@@ -22,9 +24,16 @@ xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
   done' 2>/dev/null | python3 -c '
 import statistics, sys
 runs = {"empty": [], "game": []}
+failed = 0
 for line in sys.stdin:
-    kind, ms, kib = line.split()
+    parts = line.split()
+    if len(parts) != 3:
+        failed += 1
+        continue
+    kind, ms, kib = parts
     runs[kind].append((float(ms), int(kib)))
+if failed:
+    print(f"{failed} run(s) failed and are left out")
 def medians(kind):
     return (statistics.median(r[0] for r in runs[kind]),
             statistics.median(r[1] for r in runs[kind]) / 1024)
