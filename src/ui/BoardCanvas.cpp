@@ -12,13 +12,7 @@ namespace quellion::ui {
 
 BoardCanvas::BoardCanvas(PlayArea* area, Random& rng, const Options& options,
                          const QString& qnFolder)
-    : area_(area), rng_(rng), options_(options), qnFolder_(qnFolder) {
-    const char* suits[] = {"Club.bmp", "Spade.bmp", "Heart.bmp", "Diamond.bmp"};
-    for (size_t i = 0; i < 4; i++)
-        pictures_.suits[i] = KeyedOut(LoadPicture(qnFolder_, suits[i]), qRgb(255, 255, 255));
-    for (size_t i = 0; i < 9; i++)
-        pictures_.blocks[i] = LoadPicture(qnFolder_, QString("Block%1.bmp").arg(i + 1));
-}
+    : area_(area), rng_(rng), options_(options), qnFolder_(qnFolder), pictures_(qnFolder) {}
 
 BoardCanvas::~BoardCanvas() {
     if (busy_) QApplication::restoreOverrideCursor();

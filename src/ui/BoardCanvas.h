@@ -26,7 +26,6 @@ class BoardCanvas : public BoardView {
     void attach(const Game& game);
 
     TilePainter& painter() { return *painter_; }
-    TilePictures& pictures() { return pictures_; }
     // A style's textures: a missing one keeps the picture the role had.
     void loadStyleTextures(const std::string& name);
 

@@ -82,6 +82,23 @@ struct TilePainter::Faces {
     Face regular, bold, card;
 };
 
+const QImage& TilePictures::suit(size_t i) const {
+    static const char* const kNames[] = {"Club.bmp", "Spade.bmp", "Heart.bmp", "Diamond.bmp"};
+    if (!suitRead_.at(i)) {
+        suitRead_[i] = true;
+        suits_[i] = KeyedOut(LoadPicture(folder_, kNames[i]), qRgb(255, 255, 255));
+    }
+    return suits_[i];
+}
+
+const QImage& TilePictures::block(size_t i) const {
+    if (!blockRead_.at(i)) {
+        blockRead_[i] = true;
+        blocks_[i] = LoadPicture(folder_, QString("Block%1.bmp").arg(i + 1));
+    }
+    return blocks_[i];
+}
+
 TilePainter::TilePainter(const Game& game, Random& rng, const TilePictures& pictures)
     : game_(game), rng_(rng), pictures_(pictures) {}
 
@@ -208,7 +225,7 @@ void TilePainter::paint(QPainter& p, int x, int y) {
         const QImage* texture = nullptr;
         if (blocks) {
             if (c.BlockColor >= 1 && c.BlockColor <= 9)
-                texture = &pictures_.blocks[c.BlockColor - 1];
+                texture = &pictures_.block(static_cast<size_t>(c.BlockColor - 1));
         } else if (c.Perimeter) {
             texture = &pictures_.pTile;
         } else if (c.Matched) {
@@ -253,7 +270,7 @@ void TilePainter::paintCard(QPainter& p, const Cell& c, int left, int top, const
     if (c.Face.empty()) return;
     const int code = static_cast<unsigned char>(c.Face[0]);
     const int s = code % 52;
-    const QImage& suit = pictures_.suits[static_cast<size_t>(s / 13)];
+    const QImage& suit = pictures_.suit(static_cast<size_t>(s / 13));
     if (!suit.isNull()) p.drawImage(QPoint(left + 1, top + 1), suit);
 
     const QColor base = s < 26 ? kDarkRank : kLightRank;

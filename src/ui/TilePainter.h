@@ -15,14 +15,27 @@ class QPainter;
 
 namespace quellion::ui {
 
-// The pictures tiles are drawn from.
-struct TilePictures {
-    // iClub, iSpade, iHeart, iDiamond, white already made transparent.
-    std::array<QImage, 4> suits;
-    // iBlock1..iBlock9, the block textures.
-    std::array<QImage, 9> blocks;
+// The pictures tiles are drawn from. The suits and block textures belong to
+// the Card and Block modes only, so each is read from the picture folder
+// when a tile first needs it.
+class TilePictures {
+  public:
+    explicit TilePictures(QString folder = QString()) : folder_(std::move(folder)) {}
+
+    // iClub, iSpade, iHeart, iDiamond (0..3), white made transparent.
+    const QImage& suit(size_t i) const;
+    // iBlock1..iBlock9 (0..8), the block textures.
+    const QImage& block(size_t i) const;
+
     // The current style's role textures (null when the style has none).
     QImage pTile, tTile, mTile;
+
+  private:
+    QString folder_;
+    mutable std::array<QImage, 4> suits_;
+    mutable std::array<QImage, 9> blocks_;
+    mutable std::array<bool, 4> suitRead_{};
+    mutable std::array<bool, 9> blockRead_{};
 };
 
 class TilePainter {
