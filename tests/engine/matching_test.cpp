@@ -152,7 +152,7 @@ TEST_F(ModePlayTest, MathEquationsMatchScoreAndGo) {
     shootTile(2, 8, "2", 2);
     EXPECT_EQ(matched(4, 8, 1, 0, 3), "mmm");
     EXPECT_EQ(game.score() - before, -1 + 10);
-    EXPECT_EQ(game.frame().ruleText, std::string("       \x02\x03\x05") + "2+3=5  <10>");
+    EXPECT_EQ(game.frame().ruleText, "       2+3=5  <10>");
     removeDue();
     EXPECT_TRUE(game.board().at(4, 8).Face.empty());
     EXPECT_TRUE(game.board().at(6, 8).Face.empty());
@@ -174,6 +174,8 @@ TEST_F(ModePlayTest, MathAddItUpMatchesTheTarget) {
     EXPECT_EQ(game.score() - before, -1 + 15);
     EXPECT_EQ(game.state().TimeLimitMs - time, 6000u);
     EXPECT_EQ(game.state().ResultText, "2+6+7=15");
+    // The banner gives the equation, not the raw value bytes of the line.
+    EXPECT_EQ(game.frame().banner.caption, "            2+6+7=15  <15>");
     removeDue();
     EXPECT_FALSE(game.board().at(5, 8).Occupied);
 }
@@ -206,6 +208,7 @@ TEST_F(ModePlayTest, RummyRunMatches) {
     EXPECT_EQ(matched(4, 8, 1, 0, 3), "mmm");
     EXPECT_EQ(game.score() - before, -1 + 1 + 2 + 3);
     EXPECT_EQ(game.state().ResultText, "Hearts Run ");
+    EXPECT_EQ(game.frame().banner.caption, "            Hearts Run   <6>");
     removeDue();
     EXPECT_FALSE(game.board().at(6, 8).Occupied);
 }
@@ -223,6 +226,7 @@ TEST_F(ModePlayTest, CardMathAddsValuesToTheCardTarget) {
     EXPECT_EQ(matched(4, 8, 1, 0, 2), "mm");
     EXPECT_EQ(game.score() - before, -1 + 7 + 8);
     EXPECT_EQ(game.state().ResultText, "7+8=15");
+    EXPECT_EQ(game.frame().banner.caption, "            7+8=15  <15>");
 }
 
 TEST_F(ModePlayTest, BlockLinesAreCutByKindAndScoreTwoABlock) {

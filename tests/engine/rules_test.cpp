@@ -49,8 +49,10 @@ TEST(ModeRules, PointsTimeAndSummaryOfAMatchByMode) {
         {Mode::Word, "CATS", "", 6, "CATS"},
         {Mode::Word, "CATER", "", 3 + 1 + 1 + 1 + 5 * 1, "CATER"},
         {Mode::Word, "QUIZZES", "", 8 + 1 + 1 + 9 + 9 * 5 + 1 * 6 + 1 * 7, "QUIZZES"},
-        {Mode::Math, std::string{2, 6, 7}, "=15", 15, std::string{2, 6, 7} + "=15"},
-        {Mode::Card, std::string{1, 14, 26}, "", 1 + 1 + 13, std::string{1, 14, 26}},
+        // A number or card line sums up as its result text: its own text is
+        // the raw value bytes of its tiles.
+        {Mode::Math, std::string{2, 6, 7}, "2+6+7=15", 15, "2+6+7=15"},
+        {Mode::Card, std::string{1, 14, 26}, "Same ", 1 + 1 + 13, "Same "},
         {Mode::Block, "    ", "", 8, "    "},
         {Mode::BlockRelease, "   ", "", 6, "   "},
     };

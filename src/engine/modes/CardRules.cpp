@@ -123,8 +123,11 @@ int CardRules::points(const std::string& matchText) const {
     return p;
 }
 
-std::string CardRules::summary(const std::string& matchText) const {
-    return matchText + ctx_.state.ResultText;
+// The line's own text is the raw value bytes of its tiles, which a label
+// would show as control characters or stray letters; the result text says
+// the same thing readably.
+std::string CardRules::summary(const std::string&) const {
+    return ctx_.state.ResultText;
 }
 
 void CardRules::setup(GameSetup& setup) {
