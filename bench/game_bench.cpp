@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "Host.h"
 #include "dictionary/Dictionary.h"
 #include "shell/Game.h"
 
@@ -12,7 +13,8 @@ namespace {
 
 using namespace quellion;
 
-// Platform roles that do nothing, so only the game's own work is measured.
+// Platform roles that do nothing, so only the game's own work is measured
+// (the board view is the headless player's).
 class NullPlatform : public Platform {
   public:
     uint32_t now = 1000;
@@ -23,16 +25,6 @@ class NullPlatform : public Platform {
     void startTimer(TimerId, int) override {}
     void stopTimer(TimerId) override {}
     void setIdleHandler(bool) override {}
-};
-
-class NullBoardView : public BoardView {
-  public:
-    void drawTile(int, int) override {}
-    void eraseCell(int, int) override {}
-    void drawField() override {}
-    void paintBackground(int) override {}
-    void drawLandingMark(int, int) override {}
-    void setBusyCursor(bool) override {}
 };
 
 class NullFrameView : public FrameView {
@@ -53,7 +45,7 @@ class NullFrameView : public FrameView {
 struct Bench {
     explicit Bench(uint64_t seed) : rng(seed) {}
     NullPlatform platform;
-    NullBoardView view;
+    play::QuietBoardView view;
     NullFrameView frame;
     Random rng;
     Options options;

@@ -9,35 +9,12 @@
 #include "board/BoardText.h"
 #include "dictionary/Dictionary.h"
 #include "shell/PositionText.h"
+#include "support/BoardChecks.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 
 namespace quellion::test {
 namespace {
-
-void CheckInvariants(const Board& b) {
-    int selected = 0;
-    for (int x = 1; x <= b.MaxX; x++)
-        for (int y = 1; y <= b.MaxY; y++) {
-            const Cell& c = b.at(x, y);
-            const bool shooter = c.Perimeter && !b.InCornerSquare(x, y) && !c.Occupied;
-            ASSERT_TRUE(!c.Occupied || !c.Face.empty()) << x << "," << y;
-            ASSERT_TRUE(!shooter || !c.Face.empty()) << "shooter " << x << "," << y;
-            ASSERT_TRUE(!c.Shootable || c.Perimeter) << x << "," << y;
-            ASSERT_TRUE(!c.Matched || c.GroupId > 0) << x << "," << y;
-            // Tiles stay inside the rings, whatever moved them.
-            ASSERT_TRUE(!c.Occupied || !c.Perimeter) << "ring " << x << "," << y;
-            ASSERT_TRUE(!c.Occupied || (x > b.Rings && y > b.Rings && x <= b.MaxX - b.Rings &&
-                                        y <= b.MaxY - b.Rings))
-                << "outside " << x << "," << y;
-            // Only an aimed shooter is highlighted.
-            if (c.Selected) {
-                selected++;
-                ASSERT_TRUE(c.Shootable) << "selected " << x << "," << y;
-            }
-        }
-    ASSERT_LE(selected, 1);
-}
 
 // The position prints as a text that reads back to the same board and values.
 void CheckRoundTrip(const Game& game) {
@@ -120,11 +97,11 @@ TEST(SelfPlay, RandomShotsInEveryModeKeepTheBoardSound) {
                 }
                 f.platform.now += 1 + static_cast<uint32_t>(chooser.random(400));
                 game.idle();
-                ASSERT_NO_FATAL_FAILURE(CheckInvariants(b));
+                ASSERT_EQ(BrokenBoardRule(b), "");
                 ASSERT_NO_FATAL_FAILURE(CheckRoundTrip(game));
                 if (chooser.random(4) == 0) {
                     game.periodicTick();
-                    ASSERT_NO_FATAL_FAILURE(CheckInvariants(b));
+                    ASSERT_EQ(BrokenBoardRule(b), "");
                     ASSERT_NO_FATAL_FAILURE(CheckRoundTrip(game));
                 }
             }

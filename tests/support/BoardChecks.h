@@ -19,6 +19,12 @@ inline std::string BrokenBoardRule(const Board& b) {
             if (shooter && c.Face.empty()) return "a shooter cell without a tile" + at(x, y);
             if (c.Shootable && !c.Perimeter) return "a shootable field cell" + at(x, y);
             if (c.Matched && c.GroupId <= 0) return "a match without a group" + at(x, y);
+            // Tiles stay inside the rings, whatever moved them.
+            if (c.Occupied && c.Perimeter) return "a target on a ring cell" + at(x, y);
+            if (c.Occupied &&
+                (x <= b.Rings || y <= b.Rings || x > b.MaxX - b.Rings || y > b.MaxY - b.Rings))
+                return "a target outside the field" + at(x, y);
+            // Only an aimed shooter is highlighted.
             if (c.Selected) {
                 selected++;
                 if (!c.Shootable) return "a highlighted cell that cannot shoot" + at(x, y);
