@@ -160,8 +160,6 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
 
     // The dialogs are made at their first use (see the accessors below): the
     // first screen needs none of them.
-    const QImage icon = LoadPicture(qnDir_, "quellion.png");
-    if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
 
     buildMenus();
     frame_->attach(*game_);
@@ -427,6 +425,10 @@ void MainWindow::showEvent(QShowEvent* event) {
     // Loading the lists lets messages run, so it starts once the show is over.
     QTimer::singleShot(0, this, [this] {
         if (closing_) return;
+        // The icon goes to the window manager once the window is up: the
+        // first screen has no use for it.
+        const QImage icon = LoadPicture(qnDir_, "quellion.png");
+        if (!icon.isNull()) setWindowIcon(QPixmap::fromImage(icon));
         loadWordLists();
         applyStartupSettings();
     });

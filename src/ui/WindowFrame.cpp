@@ -69,7 +69,6 @@ WindowFrame::WindowFrame(const Options& options, PlayArea* playArea, QWidget* cl
     SetColours(Auto_, ToQColor(FrameModel{}.strip.autoColour));
 
     iHint_->setObjectName("iHint");
-    iHint_->setPicture(KeyedOut(LoadPicture(qnFolder_, "Hint.bmp"), qRgb(255, 0, 255)));
     pWrong_->setObjectName("pWrong");
 
     status_->setFixedHeight(kStatusHeight);
@@ -181,8 +180,14 @@ void WindowFrame::showBonus() {
     Bonus_->setText(Latin1(b.caption));
     Bonus_->setToolTip(Latin1(b.hint));
     Bonus_->setEnabled(b.enabled);
-    Bonus_->adjustSize();
     Bonus_->setVisible(b.visible && game_->frame().strip.togglesVisible);
+    fitBonus();
+}
+
+// The label takes the size of its text; while hidden (no game yet) that
+// waits, so the first screen does not load the label's bold font.
+void WindowFrame::fitBonus() {
+    if (Bonus_->isVisibleTo(Bonus_->parentWidget())) Bonus_->adjustSize();
 }
 
 void WindowFrame::showBanner() {
@@ -203,11 +208,13 @@ void WindowFrame::showStrip() {
         w->setVisible(s.togglesVisible);
     Styles_->setVisible(s.stylesVisible);
     Bonus_->setVisible(game_->frame().bonus.visible && s.togglesVisible);
+    fitBonus();
     SetColours(Auto_, ToQColor(s.autoColour));
     Counter_->setVisible(!s.clockVisible);
     Timer_->setVisible(s.clockVisible);
     Counter_->setToolTip(Latin1(s.counterHint));
-    redrawToggles();
+    // The toggle pictures are read when the toggles first show.
+    if (s.togglesVisible) redrawToggles();
 }
 
 void WindowFrame::redrawToggles() {
@@ -253,6 +260,11 @@ void WindowFrame::hideFlash() {
 
 void WindowFrame::showHintBubble(int left, int top, const std::string& l1, const std::string& l2,
                                  const std::string& l3) {
+    // The bubble's picture is read the first time a bubble shows.
+    if (!hintPictureRead_) {
+        hintPictureRead_ = true;
+        iHint_->setPicture(KeyedOut(LoadPicture(qnFolder_, "Hint.bmp"), qRgb(255, 0, 255)));
+    }
     iHint_->setLines(Latin1(l1), Latin1(l2), Latin1(l3));
     iHint_->move(left, top);
     iHint_->raise();

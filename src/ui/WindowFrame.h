@@ -79,6 +79,7 @@ class WindowFrame : public QObject, public FrameView {
     void showBanner();
     void showStrip();
     void redrawToggles();
+    void fitBonus();
 
     const Options& options_;
     Game* game_ = nullptr;
@@ -106,6 +107,7 @@ class WindowFrame : public QObject, public FrameView {
         QString direction;
     };
     std::array<Shown, 4> shown_{};
+    bool hintPictureRead_ = false;
 };
 
 }  // namespace quellion::ui
