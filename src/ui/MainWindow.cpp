@@ -108,9 +108,10 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(ScreenFont("Tahoma", 8));
 
-    const QImage splash = LoadPicture(qnDir_, "Splash.bmp");
+    // Read straight into a pixmap: the splash is drawn once, as it is.
+    const QPixmap splash(FindNoCase(qnDir_, "Splash.bmp"));
     if (!splash.isNull()) {
-        splash_ = new QSplashScreen(QPixmap::fromImage(splash), Qt::WindowStaysOnTopHint);
+        splash_ = new QSplashScreen(splash, Qt::WindowStaysOnTopHint);
         splash_->show();
     }
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QPixmap>
+#include <QSplashScreen>
 #include <QTest>
 
 #include "engine/Aim.h"
@@ -106,6 +107,36 @@ TEST(MainWindowStartUp, SizesThePlayAreaFromTheSettings) {
         ASSERT_NE(gravity, nullptr);
         EXPECT_EQ(gravity->pos(), QPoint(2 * (width / 7), area.height() - 18));
     }
+}
+
+// The splash shows "Splash.bmp" from the window's making until the stored
+// settings have been applied.
+TEST(MainWindowStartUp, TheSplashShowsItsPictureUntilStartUpIsDone) {
+    AppFolder folder;
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(QColor(200, 40, 90));
+    WriteBmp(picture, folder.qn("Splash.bmp"));
+    SettingsFile settings(folder.path() + "QTX_QN.INI");
+    Options options;
+    Random rng(3);
+    App();
+    ui::MainWindow window(folder.path(), settings, options, rng);
+    auto visibleSplash = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* splash = qobject_cast<QSplashScreen*>(w); splash && splash->isVisible())
+                return splash;
+        return static_cast<QSplashScreen*>(nullptr);
+    };
+    QSplashScreen* splash = visibleSplash();
+    ASSERT_NE(splash, nullptr);
+    const QImage shown = splash->pixmap().toImage();
+    EXPECT_EQ(shown.size(), QSize(40, 30));
+    EXPECT_EQ(shown.pixelColor(20, 15).rgb(), QColor(200, 40, 90).rgb());
+
+    window.show();
+    window.applyStartupSettings();
+    EXPECT_EQ(visibleSplash(), nullptr);
+    window.close();
 }
 
 TEST(MainWindowStartUp, ModeComesFromTheSettingsAndNeedsWordListsForWords) {
