@@ -67,6 +67,7 @@ void BM_IsWordIndex(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(found);
     state.counters["textBytes"] = static_cast<double>(d.AllText().size());
+    state.counters["heldBytes"] = static_cast<double>(d.HeldBytes());
 }
 BENCHMARK(BM_IsWordIndex);
 

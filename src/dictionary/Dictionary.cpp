@@ -258,7 +258,8 @@ void Dictionary::SelectLists(const std::vector<int>& indexes) {
 void Dictionary::ClearAllText() {
     allWaiting_ = false;
     waitingAll_.clear();
-    detachAll_();
+    for (ListText& list : lists_)
+        detach_(list);
     std::string().swap(allText_);
     rebuildIndex_();
 }
@@ -283,12 +284,10 @@ void Dictionary::joinWaiting_() const {
     join_(lists);
 }
 
-void Dictionary::detachAll_() const {
-    for (ListText& list : lists_) {
-        if (!list.joined) continue;
-        list.own.assign(allText_, list.at, list.size);
-        list.joined = false;
-    }
+void Dictionary::detach_(ListText& list) const {
+    if (!list.joined) return;
+    list.own.assign(allText_, list.at, list.size);
+    list.joined = false;
 }
 
 void Dictionary::join_(const std::vector<int>& indexes) const {
@@ -311,12 +310,8 @@ void Dictionary::join_(const std::vector<int>& indexes) const {
     std::vector<bool> in(lists_.size(), false);
     for (int i : indexes)
         in[static_cast<std::size_t>(i)] = true;
-    for (std::size_t i = 0; i < lists_.size(); ++i) {
-        if (lists_[i].joined && !in[i]) {
-            lists_[i].own.assign(allText_, lists_[i].at, lists_[i].size);
-            lists_[i].joined = false;
-        }
-    }
+    for (std::size_t i = 0; i < lists_.size(); ++i)
+        if (!in[i]) detach_(lists_[i]);
     std::size_t at = 0;
     for (std::size_t k = 0; k < indexes.size(); ++k) {
         const std::size_t i = static_cast<std::size_t>(indexes[k]);

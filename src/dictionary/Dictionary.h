@@ -129,7 +129,8 @@ class Dictionary {
     // allText_ := the texts of `indexes` joined, each list's text moving into
     // it, and the lists that leave it taking their texts back.
     void join_(const std::vector<int>& indexes) const;
-    void detachAll_() const;
+    // A list whose text is its piece of allText_ takes a copy of its own.
+    void detach_(ListText& list) const;
     void rebuildIndex_() const;
     // The entry index of the current AllText and its bonus-length lines:
     // built with each selection, and after lists were appended at the next
