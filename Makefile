@@ -9,15 +9,18 @@
 #               writes, under the sanitizers.
 # Plain `make` installs what is missing and builds the game and its tests.
 
-PACKAGES := build-essential cmake ninja-build pkg-config zlib1g-dev libsimpleini-dev \
-            qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev \
-            fonts-liberation2 fonts-dejavu-core clang clang-format libx11-dev libsdl2-mixer-dev libclang-rt-14-dev
+# What the game needs to build and run, and what the tests add to it.
+RUN_PACKAGES := build-essential cmake ninja-build pkg-config zlib1g-dev libsimpleini-dev \
+                qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core libsdl2-mixer-dev
+TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
+                 clang clang-format libx11-dev libclang-rt-14-dev
+PACKAGES ?= $(TEST_PACKAGES)
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SOURCES = $(shell find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
-.PHONY: all run test deps build build-asan build-clang format format-check bench \
-        build-fuzz fuzz fuzz-smoke soak
+.PHONY: all run test deps deps-run build build-game build-asan build-clang format format-check bench \
+        build-fuzz fuzz fuzz-smoke soak install-missing
 FUZZ_SECONDS ?= 60
 SOAK_SHOTS ?= 1000000
 SOAK_KILLS ?= 300
@@ -27,7 +30,13 @@ DRIVERS := quellion_soak quellion_settings_kill
 all: build
 
 deps:
-	@missing=""; for p in $(PACKAGES); do \
+	@$(MAKE) --no-print-directory install-missing WANTED="$(PACKAGES)"
+
+deps-run:
+	@$(MAKE) --no-print-directory install-missing WANTED="$(RUN_PACKAGES)"
+
+install-missing:
+	@missing=""; for p in $(WANTED); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
@@ -37,8 +46,15 @@ deps:
 	fi
 
 build: deps
-	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLION_TESTS=ON \
+	  -DQUELLION_BENCH=ON
 	cmake --build build -j $(JOBS)
+
+# The game alone: no tests, benchmarks or tools, none of their packages.
+build-game: deps-run
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELLION_TESTS=OFF \
+	  -DQUELLION_BENCH=OFF
+	cmake --build build -j $(JOBS) --target quellion
 
 build-asan: deps
 	cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQUELLION_SANITIZE=ON \
@@ -57,7 +73,7 @@ format:
 format-check: deps
 	@clang-format --dry-run --Werror $(SOURCES) && echo "Formatting: clean"
 
-run: build
+run: build-game
 	cd build && ./quellion
 
 test: build build-asan build-clang format-check

@@ -85,7 +85,12 @@ bool Aim::pointedCell(int& x, int& y) const {
 
 void Aim::eraseLandingMark() {
     if (markX_ <= 0) return;
-    ctx_.boardView.eraseCell(markX_, markY_);
+    // A tile may have come to the marked cell since (gravity, a drop, the
+    // shot itself): it is drawn again rather than wiped out.
+    if (ctx_.board.at(markX_, markY_).Occupied)
+        ctx_.boardView.drawTile(markX_, markY_);
+    else
+        ctx_.boardView.eraseCell(markX_, markY_);
     markX_ = 0;
 }
 
@@ -100,40 +105,55 @@ void Aim::release() {
 }
 
 void Aim::pointerMoved(int px, int py) {
-    pointerX_ = px;
-    pointerY_ = py;
-    Board& b = ctx_.board;
+    movePointer(px, py);
     int x, y;
-    b.CellUnder(px, py, x, y);
-    if (x > 0) {
-        const Cell& c = b.Cells[x][y];
+    if (ctx_.board.CellUnder(px, py, x, y)) {
+        const Cell& c = ctx_.board.Cells[x][y];
         ctx_.frameView.setTrace(std::to_string(x) + ":" + std::to_string(y) + " " + c.Face + " " +
                                 std::to_string(c.Value) + " ");
     }
-    if (x == hoverX_ && y == hoverY_) return;
+    follow();
+}
+
+void Aim::follow() {
+    Board& b = ctx_.board;
+    // What the pointer's cell calls for now: a shooter of the innermost ring
+    // with a landing cell is highlighted, its landing cell marked.
+    int x = 0, y = 0, hoverX = 0, hoverY = 0, markX = 0, markY = 0;
+    if (b.CellUnder(pointerX_, pointerY_, x, y)) {
+        int landX, landY;
+        if (b.Cells[x][y].Shootable && landingOf(x, y, landX, landY)) {
+            hoverX = x;
+            hoverY = y;
+            if (ctx_.options.checked(Opt::MarkTarget)) {
+                markX = landX;
+                markY = landY;
+            }
+        }
+    }
+    if (hoverX == hoverX_ && hoverY == hoverY_ && markX == markX_ && markY == markY_ &&
+        (hoverX == 0 || b.Cells[hoverX][hoverY].Selected))
+        return;
     eraseLandingMark();
     release();
-    if (x == 0) return;
-    Cell& c = b.Cells[x][y];
-    int landX, landY;
-    if (c.Shootable && landingOf(x, y, landX, landY)) {
-        c.FontColor = ctx_.style.sTileFontColor;
-        c.Selected = true;
-        ctx_.rules->highlight(c);
-        ctx_.boardView.drawTile(x, y);
-        hoverX_ = x;
-        hoverY_ = y;
-        if (ctx_.options.checked(Opt::MarkTarget)) {
-            markX_ = landX;
-            markY_ = landY;
-            ctx_.boardView.drawLandingMark(landX, landY);
-        }
+    if (hoverX == 0) return;
+    Cell& c = b.Cells[hoverX][hoverY];
+    c.FontColor = ctx_.style.sTileFontColor;
+    c.Selected = true;
+    ctx_.rules->highlight(c);
+    ctx_.boardView.drawTile(hoverX, hoverY);
+    hoverX_ = hoverX;
+    hoverY_ = hoverY;
+    if (markX > 0) {
+        markX_ = markX;
+        markY_ = markY;
+        ctx_.boardView.drawLandingMark(markX, markY);
     }
 }
 
 void Aim::reaim() {
     release();
-    pointerMoved(pointerX_, pointerY_);
+    follow();
 }
 
 }  // namespace quellion

@@ -15,8 +15,20 @@ class Aim {
   public:
     explicit Aim(Context& ctx) : ctx_(ctx) {}
 
-    // The pointer moved to pixel (px, py) of the play area.
+    // The pointer moved to pixel (px, py) of the play area: the cell under
+    // it is traced and aimed at.
     void pointerMoved(int px, int py);
+    // Only remembers where the pointer is, aiming at nothing (the play area
+    // is disabled); a pointer outside the play area is at (-1, -1).
+    void movePointer(int px, int py) {
+        pointerX_ = px;
+        pointerY_ = py;
+    }
+    // Works out the highlight and the landing mark afresh for the pointer's
+    // cell and redraws them where they changed. Anything that changes the
+    // board or the switches may open a lane, close one or move its landing
+    // cell, so the game calls this after each of them; it costs one path.
+    void follow();
     // The grid cell under the pointer's last position; false in the margin.
     bool pointedCell(int& x, int& y) const;
     // The landing cell of shooter (sx, sy) under the current switches.
@@ -34,6 +46,10 @@ class Aim {
     void forgetMark() { markX_ = 0; }
     void forgetHighlight() { hoverX_ = hoverY_ = 0; }
 
+    // The landing mark's cell, column 0 when none is shown.
+    int markX() const { return markX_; }
+    int markY() const { return markY_; }
+    // The highlighted shooter, column 0 when none is.
     int highlightedX() const { return hoverX_; }
     int highlightedY() const { return hoverY_; }
 

@@ -159,6 +159,9 @@ void GameSetup::startNewGame() {
     const int minutes = std::clamp(occupied / 4, 4, 30);
     s.TimeLimitMs = static_cast<uint32_t>(minutes) * 60000u;
     s.GameStartTick = c.platform.tickCount();
+    // The first clock tick takes half a second off at once, so a four-minute
+    // game opens at 03:59.
+    s.ClockTick = s.GameStartTick - 500u;
     if (tick_) tick_->clockTick();
 
     s.everPlayed = true;

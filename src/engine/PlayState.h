@@ -39,6 +39,9 @@ struct PlayState {
     int Level = 1;
     uint32_t TimeLimitMs = 0;
     uint32_t GameStartTick = 0;
+    // The tick count at the clock's last tick: the next one charges the time
+    // really passed since, however late or bunched the timer's ticks arrive.
+    uint32_t ClockTick = 0;
     std::string BonusWord;
     // The value an add-it-up line must reach (Math and Card), shown in the Bonus label.
     int Target = 0;

@@ -63,15 +63,15 @@ void Shot::removeGroupByHand(int group) {
     if (tick_.boardCleared()) tick_.advanceLevel();
 }
 
-void Shot::clickCell(int x, int y) {
+ClickOutcome Shot::clickCell(int x, int y) {
     // Every click costs a point, whatever it does.
     scoring_.updateCounter(-1);
     aim_.eraseLandingMark();
     Cell& c = ctx_.board.Cells[x][y];
-    if (c.Matched && ctx_.options.checked(Opt::AutoMatch)) return;
+    if (c.Matched && ctx_.options.checked(Opt::AutoMatch)) return ClickOutcome::Nothing;
     if (c.Matched) {
         removeGroupByHand(c.GroupId);
-        return;
+        return ClickOutcome::RemovedGroup;
     }
     if (!c.Perimeter && c.Face.empty() && ctx_.rules->takesBlankTargets()) {
         // A blank target, gone again two seconds later unless a word uses it.
@@ -81,15 +81,15 @@ void Shot::clickCell(int x, int y) {
         c.TileColor = ctx_.style.tTileColor;
         ctx_.boardView.drawTile(x, y);
         scoring_.updateCounter(-4);
-        return;
+        return ClickOutcome::PlacedTarget;
     }
-    if (!(c.Selected && c.Shootable)) return;
-    fire(x, y);
+    if (!(c.Selected && c.Shootable)) return ClickOutcome::Nothing;
+    return fire(x, y) ? ClickOutcome::Fired : ClickOutcome::Nothing;
 }
 
-void Shot::fire(int x, int y) {
+bool Shot::fire(int x, int y) {
     int lx, ly;
-    if (!aim_.landingOf(x, y, lx, ly)) return;
+    if (!aim_.landingOf(x, y, lx, ly)) return false;
     Board& b = ctx_.board;
     const Cell& c = b.Cells[x][y];
     Cell& land = b.Cells[lx][ly];
@@ -103,7 +103,7 @@ void Shot::fire(int x, int y) {
         ctx_.state.BoardChanged = true;
         evaluator_.evaluateAt(lx, ly);
         aim_.reaim();
-        return;
+        return true;
     }
     // A bomb does not occupy its landing cell: it blasts the tile it hit and,
     // each with an even chance, the landing cell and its eight neighbours.
@@ -116,6 +116,7 @@ void Shot::fire(int x, int y) {
         if (ctx_.rng.random(2) == 0) blastCell(lx + d[0], ly + d[1]);
     refillPerimeter(x, y);
     aim_.reaim();
+    return true;
 }
 
 }  // namespace quellion

@@ -3,9 +3,20 @@
 // the ring behind a fired shooter.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/PlayState.h"
 
 namespace quellion {
+
+// What a click on the play area did; every click costs its point whatever
+// it did.
+enum class ClickOutcome : uint8_t {
+    Nothing,       // no shooter that could fire, no marked group, no blank cell
+    Fired,         // a shooter's tile flew (a bomb included)
+    RemovedGroup,  // a marked group taken away by hand
+    PlacedTarget,  // a blank target put on an empty field cell
+};
 
 class Aim;
 class Evaluator;
@@ -18,7 +29,7 @@ class Shot {
         : ctx_(ctx), aim_(aim), evaluator_(evaluator), scoring_(scoring), tick_(tick) {}
 
     // A click on grid cell (x, y).
-    void clickCell(int x, int y);
+    ClickOutcome clickCell(int x, int y);
     // A bomb's blast on one cell: a target there goes, its value charged.
     void blastCell(int x, int y);
     // Each tile of the line behind shooter (x, y) moves one cell in and the
@@ -27,7 +38,7 @@ class Shot {
 
   private:
     void removeGroupByHand(int group);
-    void fire(int x, int y);
+    bool fire(int x, int y);
 
     Context& ctx_;
     Aim& aim_;

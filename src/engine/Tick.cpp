@@ -117,8 +117,14 @@ void Tick::showTimeLeft() {
 void Tick::clockTick() {
     PlayState& s = ctx_.state;
     if (s.phase == Phase::Idle || s.phase == Phase::Closing) return;
-    // The clock stops at zero rather than wrapping round to 71582 minutes.
-    s.TimeLimitMs = s.TimeLimitMs > 500 ? s.TimeLimitMs - 500 : 0;
+    // The timer asks for a tick every 500 ms, but a tick comes late whenever
+    // a handler lets messages run, and one arriving inside another handler
+    // is dropped: the clock charges the time that really passed. It stops at
+    // zero rather than wrapping round to 71582 minutes.
+    const uint32_t now = ctx_.platform.tickCount();
+    const uint32_t passed = TicksSince(now, s.ClockTick);
+    s.ClockTick = now;
+    s.TimeLimitMs = s.TimeLimitMs > passed ? s.TimeLimitMs - passed : 0;
     showTimeLeft();
     ctx_.platform.processMessages();
     // The clock reads "00:00" once less than a second is left: time is up.

@@ -56,15 +56,14 @@ const std::vector<CommandSpec>& CommandTable() {
          .name = "ModeBlock",
          .caption = "Block Quellion",
          .checkable = true},
-        // Block Release is chosen only through the settings file.
+        // Block Release is listed with the other modes, so a player can find
+        // it without editing the settings file.
         {.id = C::ModeBlockRelease,
          .menu = "mMode",
          .name = "ModeBlockPenetration",
          .caption = "Block Release",
-         .visible = false,
          .checkable = true,
-         .separatorBefore = true,
-         .separatorHidden = true},
+         .separatorBefore = true},
         {.id = C::NewGame,
          .menu = "mGame",
          .name = "Game1",

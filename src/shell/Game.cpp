@@ -106,12 +106,16 @@ void Game::setWordListChecks(std::vector<bool> checked) {
 }
 
 void Game::newGame() {
+    if (state_.mode == Mode::BlockRelease) holdPlayerChoices();
     units_->setup.startNewGame();
+    aimAfterChange();
 }
 
 void Game::nextLevel() {
+    if (state_.mode == Mode::BlockRelease) holdPlayerChoices();
     units_->tick.stepLevel();
     units_->setup.startNewGame();
+    aimAfterChange();
 }
 
 void Game::quit() {
@@ -132,6 +136,7 @@ void Game::quit() {
 }
 
 void Game::selectMode(Mode mode) {
+    if (mode != Mode::BlockRelease) givePlayerChoicesBack();
     Units& u = *units_;
     u.rules = MakeRules(mode, u.ctx);
     u.ctx.rules = u.rules.get();
@@ -145,10 +150,40 @@ void Game::changeMode(Mode mode) {
 
 void Game::close() {
     state_.phase = Phase::Closing;
+    givePlayerChoicesBack();
+}
+
+void Game::holdPlayerChoices() {
+    if (heldChoices_) return;
+    PlayerChoices& c = heldChoices_.emplace();
+    c.lGravity = options_.text(Opt::lGravity);
+    c.FullGravity = options_.checked(Opt::FullGravity);
+    c.PerimeterMorphing = options_.checked(Opt::PerimeterMorphing);
+    c.RandomAdditions = options_.checked(Opt::RandomAdditions);
+    c.Colors = options_.value(Opt::Colors);
+    c.MinBlocks = options_.value(Opt::MinBlocks);
+    c.nRings = options_.value(Opt::nRings);
+    c.GravityTag = state_.toggles.GravityTag;
+}
+
+void Game::givePlayerChoicesBack() {
+    if (!heldChoices_) return;
+    const PlayerChoices c = *heldChoices_;
+    heldChoices_.reset();
+    options_.setText(Opt::lGravity, c.lGravity);
+    options_.setChecked(Opt::FullGravity, c.FullGravity);
+    options_.setChecked(Opt::PerimeterMorphing, c.PerimeterMorphing);
+    options_.setChecked(Opt::RandomAdditions, c.RandomAdditions);
+    options_.setValue(Opt::Colors, c.Colors);
+    options_.setValue(Opt::MinBlocks, c.MinBlocks);
+    options_.setValue(Opt::nRings, c.nRings);
+    // The switch and the options' Gravity box go back together, picture and all.
+    setGravity(c.GravityTag == 1);
 }
 
 void Game::toggleGravity() {
     units_->switches.toggleGravity();
+    aimAfterChange();
 }
 
 void Game::setGravity(bool on) {
@@ -162,10 +197,12 @@ void Game::gravityHotSpot(int& column, int& row) const {
 
 void Game::toggleMagnetism() {
     units_->switches.toggleMagnetism();
+    aimAfterChange();
 }
 
 void Game::toggleDeflections() {
     units_->switches.toggleDeflections();
+    aimAfterChange();
 }
 
 void Game::toggleBanner() {
@@ -195,29 +232,65 @@ void Game::setMusicChoice(int choice) {
 
 void Game::pointerMoved(int px, int py) {
     // A disabled play area (messages, the hint bubble, a new game's set-up)
-    // sees no mouse at all, so nothing is aimed meanwhile.
-    if (!frame_.playAreaEnabled) return;
+    // aims at nothing meanwhile; where the pointer is counts once it is
+    // enabled again.
+    if (!frame_.playAreaEnabled) {
+        units_->aim.movePointer(px, py);
+        return;
+    }
     units_->aim.pointerMoved(px, py);
 }
 
-void Game::click() {
-    if (!frame_.playAreaEnabled || units_->handlersRunning > 0) return;
+void Game::pointerLeft() {
+    units_->aim.movePointer(-1, -1);
+    units_->aim.follow();
+}
+
+ClickOutcome Game::click() {
+    if (!frame_.playAreaEnabled || units_->handlersRunning > 0) return ClickOutcome::Nothing;
     HandlerScope scope(units_->handlersRunning);
+    // The click aims from its own position: the board may have changed under
+    // a pointer that has not moved since.
+    units_->aim.follow();
     int x, y;
-    if (!units_->aim.pointedCell(x, y)) return;
-    units_->shot.clickCell(x, y);
+    if (!units_->aim.pointedCell(x, y)) return ClickOutcome::Nothing;
+    const ClickOutcome outcome = units_->shot.clickCell(x, y);
+    aimAfterChange();
+    return outcome;
 }
 
 void Game::clockTick() {
     if (units_->handlersRunning > 0) return;
     HandlerScope scope(units_->handlersRunning);
     units_->tick.clockTick();
+    aimAfterChange();
 }
 
 void Game::periodicTick() {
     if (units_->handlersRunning > 0) return;
     HandlerScope scope(units_->handlersRunning);
     units_->timed.periodicTick();
+    aimAfterChange();
+}
+
+void Game::aimAfterChange() {
+    if (frame_.playAreaEnabled && state_.phase == Phase::Playing) units_->aim.follow();
+}
+
+int Game::aimedX() const {
+    return units_->aim.highlightedX();
+}
+
+int Game::aimedY() const {
+    return units_->aim.highlightedY();
+}
+
+int Game::markX() const {
+    return units_->aim.markX();
+}
+
+int Game::markY() const {
+    return units_->aim.markY();
 }
 
 void Game::bannerTick() {
@@ -228,6 +301,7 @@ void Game::idle() {
     if (units_->handlersRunning > 0) return;
     HandlerScope scope(units_->handlersRunning);
     units_->tick.gameTick();
+    aimAfterChange();
 }
 
 void Game::delay(uint32_t ms) {

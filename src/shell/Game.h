@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/BoardView.h"
@@ -15,6 +16,7 @@
 #include "board/Board.h"
 #include "dictionary/Dictionary.h"
 #include "engine/PlayState.h"
+#include "engine/Shot.h"
 #include "options/Options.h"
 #include "options/SettingsFile.h"
 #include "presentation/FrameModel.h"
@@ -69,7 +71,11 @@ class Game {
 
     // ---- input and time ----
     void pointerMoved(int px, int py);
-    void click();
+    // The pointer left the play area: no shooter stays highlighted.
+    void pointerLeft();
+    // A click where the pointer is: it aims there first, so a shooter whose
+    // lane has a landing cell always fires.
+    ClickOutcome click();
     void clockTick();
     // The periodic events: morphing shooters, refills, random targets,
     // gravity, a varying target and the full-field game over.
@@ -116,8 +122,26 @@ class Game {
     // aimed or marked afterwards.
     void setPosition(const Board& board, const PlayState& values);
 
+    // The shooter the pointer aims at and the landing mark's cell; 0 when none.
+    int aimedX() const;
+    int aimedY() const;
+    int markX() const;
+    int markY() const;
+
   private:
     struct Units;
+    // The player's own choices of the options Block Release forces, kept
+    // while Block Release plays: they come back when another mode is chosen
+    // and are what the close writes.
+    struct PlayerChoices {
+        std::string lGravity;
+        bool FullGravity = false, PerimeterMorphing = false, RandomAdditions = false;
+        int Colors = 0, MinBlocks = 0, nRings = 0, GravityTag = 0;
+    };
+    void holdPlayerChoices();
+    void givePlayerChoicesBack();
+    // The board or the switches may have changed: the aim follows.
+    void aimAfterChange();
 
     Options& options_;
     TileStyle style_;
@@ -127,6 +151,7 @@ class Game {
     std::unique_ptr<Units> units_;
     bool totd_ = true;
     int lastTip_ = 0;
+    std::optional<PlayerChoices> heldChoices_;
 };
 
 }  // namespace quellion

@@ -150,6 +150,7 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     connect(playArea_, &PlayArea::mouseMoved, this,
             [this](int x, int y) { game_->pointerMoved(x, y); });
     connect(playArea_, &PlayArea::clicked, this, [this] { game_->click(); });
+    connect(playArea_, &PlayArea::mouseLeft, this, [this] { game_->pointerLeft(); });
     connect(frame_, &WindowFrame::captionChanged, this, &MainWindow::showCaption);
     connect(frame_, &WindowFrame::commandsChanged, this, &MainWindow::showPhase);
     connect(frame_, &WindowFrame::layoutRequested, this, &MainWindow::layOut);
@@ -356,6 +357,7 @@ void MainWindow::showSettings() {
 // desktop that does not hand the focus back by itself.
 int MainWindow::runModal(QDialog& dialog) {
     const int result = dialog.exec();
+    if (closing_) return QDialog::Rejected;
     activateWindow();
     return result;
 }
@@ -473,6 +475,9 @@ void MainWindow::applyStartupSettings() {
     if (firstActivationDone_ || closing_) return;
     firstActivationDone_ = true;
     loadWordLists();
+    // Each step below that lets messages run may have let a close through:
+    // the start-up then stops there and opens nothing more.
+    if (closing_) return;
 
     const SavedState saved = ReadSavedState(settings_);
     const bool trace = QFileInfo::exists(QString::fromStdString(appDir_) + "trace.qn");
@@ -490,6 +495,7 @@ void MainWindow::applyStartupSettings() {
     if (tileManager_) tileManager_->setStyleName(styleName_);
     canvas_->paintBackground(1);
     platform_->processMessages();
+    if (closing_) return;
     canvas_->loadStyleTextures(saved.style);
     showPhase();
 
@@ -499,13 +505,18 @@ void MainWindow::applyStartupSettings() {
     // The music folder is read once; a file that cannot be read is reported
     // and left out.
     const MusicScan scan = ScanMusic(FindFileIgnoringCase(appDir_, "MUSIC") + "/");
-    for (const std::string& error : scan.errors)
+    for (const std::string& error : scan.errors) {
+        if (closing_) return;
         QMessageBox::critical(this, "Quellion", QString::fromLocal8Bit(error));
+    }
+    if (closing_) return;
     music_->setTracks(scan.tracks);
 
     action(CommandId::LoadGame)->setEnabled(QFileInfo::exists(qnDir_ + "saved.game"));
     if (showTipsAtStartup()) tips().showTips();
+    if (closing_) return;
     game_->delay(1);
+    if (closing_) return;
     canvas_->paintBackground(1);
     if (splash_) {
         splash_->finish(this);
@@ -543,6 +554,16 @@ void MainWindow::saveAndClose() {
     }
     frame_->setStatusText(QString());
     music_->shutDown();
+    // A dialog open at the close (the tip of the day at start-up, a message,
+    // the options) goes too, and the program ends once the handlers that
+    // let this close through have returned, whatever they were doing.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->close();
+        if (modal == QApplication::activeModalWidget()) modal->hide();
+    }
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible()) w->hide();
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     platform_->processMessages();
 }
 

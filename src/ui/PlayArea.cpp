@@ -61,4 +61,10 @@ void PlayArea::mouseReleaseEvent(QMouseEvent* event) {
     if (rect().contains(event->position().toPoint())) emit clicked();
 }
 
+void PlayArea::leaveEvent(QEvent* event) {
+    lastMove_ = QPoint(-1, -1);
+    emit mouseLeft();
+    QWidget::leaveEvent(event);
+}
+
 }  // namespace quellion::ui

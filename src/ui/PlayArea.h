@@ -27,12 +27,15 @@ class PlayArea : public QWidget {
     void mouseMoved(int x, int y);
     // A left click (press and release over the area).
     void clicked();
+    // The pointer left the area.
+    void mouseLeft();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     QImage image_;

@@ -289,8 +289,10 @@ TEST_F(EventsTest, ATimedGameEndsWithItsRecordAndANewGame) {
     options.setChecked(Opt::Timer, true);
     game.newGame();
     EXPECT_EQ(game.frame().clockText.substr(0, 2), "03");
-    for (int i = 0; i < 1000 && records.empty(); i++)
+    for (int i = 0; i < 1000 && records.empty(); i++) {
+        platform.now += 500;
         game.clockTick();
+    }
     ASSERT_EQ(records, std::vector<std::string>{"F"});
     EXPECT_EQ(lastFlash().empty(), false);
     EXPECT_EQ(game.phase(), Phase::Playing);

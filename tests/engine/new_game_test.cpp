@@ -64,7 +64,7 @@ TEST_F(NewGameTest, EachModeBuildsItsBoard) {
         {Mode::Math, "Math Quellion", 22, 22, true},
         {Mode::Card, "Rummy Quellion", 24, 27, true},
         {Mode::Block, "Block Quellion", 22, 22, false},
-        {Mode::BlockRelease, "Block Quellion", 22, 22, false},
+        {Mode::BlockRelease, "Block Release", 22, 22, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.caption);
@@ -314,6 +314,47 @@ TEST_F(NewGameTest, BlockReleaseForcesItsOptions) {
         EXPECT_EQ(b.at(x, 4).TileColor, kNoColour) << x;
         EXPECT_EQ(b.at(x, 4).BaseColor, kNoColour) << x;
     }
+}
+
+TEST_F(NewGameTest, BlockReleaseGivesThePlayersChoicesBack) {
+    // The player's own choices, gravity off.
+    options.setValue(Opt::nRings, 3);
+    options.setValue(Opt::Colors, 9);
+    options.setValue(Opt::MinBlocks, 5);
+    options.setChecked(Opt::PerimeterMorphing, false);
+    options.setChecked(Opt::RandomAdditions, false);
+    options.setChecked(Opt::FullGravity, false);
+    options.setText(Opt::lGravity, "Left");
+    ASSERT_EQ(game.state().toggles.GravityTag, 0);
+    auto choices = [&] {
+        return std::to_string(options.value(Opt::nRings)) + " " +
+               std::to_string(options.value(Opt::Colors)) + " " +
+               std::to_string(options.value(Opt::MinBlocks)) + " " +
+               std::to_string(options.checked(Opt::PerimeterMorphing)) +
+               std::to_string(options.checked(Opt::RandomAdditions)) +
+               std::to_string(options.checked(Opt::FullGravity)) + " " +
+               options.text(Opt::lGravity) + " " + options.text(Opt::Gravity) + " " +
+               std::to_string(game.state().toggles.GravityTag);
+    };
+    const std::string mine = choices();
+    const std::string forced = "2 5 3 111 Down On 1";
+
+    // Levels of Block Release keep its own settings; another mode gives the
+    // player's back, and so does a close in the middle of Block Release.
+    game.changeMode(Mode::BlockRelease);
+    EXPECT_EQ(choices(), forced);
+    game.nextLevel();
+    game.newGame();
+    EXPECT_EQ(choices(), forced);
+    game.changeMode(Mode::Word);
+    EXPECT_EQ(choices(), mine);
+    EXPECT_EQ(game.board().Rings, 3);
+
+    game.changeMode(Mode::BlockRelease);
+    EXPECT_EQ(choices(), forced);
+    game.close();
+    EXPECT_EQ(choices(), mine);
+    EXPECT_EQ(game.saved().gravity, 0);
 }
 
 TEST_F(NewGameTest, EachModeSetsItsLabelsAndRuleText) {

@@ -116,19 +116,23 @@ TEST_F(TickTest, TheClockCountsDownAndEndsTheGameWithLessThanASecondLeft) {
     // half a second.
     ASSERT_EQ(game.state().TimeLimitMs, 4u * 60000 - 500);
     EXPECT_EQ(game.frame().clockText, "03:59");
-    game.clockTick();
+    auto tickAfter = [&](uint32_t ms) {
+        platform.now += ms;
+        game.clockTick();
+    };
+    tickAfter(500);
     EXPECT_EQ(game.frame().clockText, "03:59");
-    game.clockTick();
+    tickAfter(500);
     EXPECT_EQ(game.frame().clockText, "03:58");
     // The clock reads "00:00" while the message shows.
     std::string clockDuringMessage;
     while (game.state().TimeLimitMs > 1000)
-        game.clockTick();
+        tickAfter(500);
     EXPECT_EQ(game.frame().clockText, "00:01");
     EXPECT_TRUE(records.empty());
     EXPECT_TRUE(frameView.flashes.empty());
     platform.scripted.push_back([&] { clockDuringMessage = game.frame().clockText; });
-    game.clockTick();
+    tickAfter(500);
     EXPECT_EQ(clockDuringMessage, "00:00");
     EXPECT_EQ(lastFlash(), "Time's up - Game is Over !");
     EXPECT_EQ(records, std::vector<std::string>{"F"});
@@ -136,6 +140,37 @@ TEST_F(TickTest, TheClockCountsDownAndEndsTheGameWithLessThanASecondLeft) {
     EXPECT_EQ(game.phase(), Phase::Playing);
     EXPECT_EQ(game.frame().clockText, "03:59");
     EXPECT_EQ(game.state().TimeLimitMs, 4u * 60000 - 500);
+}
+
+TEST_F(TickTest, TheClockChargesTheTimeThatPassedHoweverItsTicksArrive) {
+    // Ticks come late while a handler lets messages run, several at once
+    // when it returns, and not at all while another handler runs; the
+    // counter also wraps round zero on the way.
+    platform.now = 0xFFFFFFFFu - 7000u;
+    game.newGame();
+    const uint32_t start = game.state().TimeLimitMs;
+    const uint32_t gaps[] = {500, 1700, 3, 0, 2, 900, 4100, 1, 499, 12000, 500, 37, 7763};
+    uint32_t played = 0;
+    for (uint32_t gap : gaps) {
+        platform.now += gap;
+        played += gap;
+        game.clockTick();
+    }
+    EXPECT_EQ(start - game.state().TimeLimitMs, played);
+
+    // A tick that falls inside another handler is dropped; the next one
+    // charges its time too.
+    platform.scripted.push_back([&] {
+        platform.now += 800;
+        game.clockTick();
+    });
+    const uint32_t before = game.state().TimeLimitMs;
+    const uint32_t from = platform.now;
+    game.periodicTick();
+    platform.now += 200;
+    game.clockTick();
+    EXPECT_TRUE(platform.scripted.empty());
+    EXPECT_EQ(before - game.state().TimeLimitMs, platform.now - from);
 }
 
 TEST_F(TickTest, TheClockStandsWhileNoGameRuns) {

@@ -23,8 +23,8 @@ TEST(CommandTable, EveryEntryIsFoundByItsIdAndSitsInAMenu) {
             EXPECT_TRUE(keys.insert(c.functionKey).second) << c.name;
         }
     }
-    // Block Release is chosen through the settings file only.
-    EXPECT_FALSE(Command(CommandId::ModeBlockRelease).visible);
+    // Block Release is listed with the other modes.
+    EXPECT_TRUE(Command(CommandId::ModeBlockRelease).visible);
     EXPECT_TRUE(Command(CommandId::ModeBlock).visible);
     EXPECT_EQ(Command(CommandId::NewGame).functionKey, 2);
     EXPECT_EQ(Command(CommandId::Quit).functionKey, 12);
@@ -67,15 +67,16 @@ TEST(CommandTable, FunctionKeysAndHiddenEntriesAreThoseOfTheMenus) {
     for (const auto& [key, id] : keys)
         EXPECT_EQ(Command(id).functionKey, key) << Command(id).name;
     for (const CommandSpec& c : CommandTable()) {
-        const bool hidden = c.id == CommandId::Debug || c.id == CommandId::Trace ||
-                            c.id == CommandId::ShowWords || c.id == CommandId::ModeBlockRelease;
+        const bool hidden =
+            c.id == CommandId::Debug || c.id == CommandId::Trace || c.id == CommandId::ShowWords;
         EXPECT_EQ(c.visible, !hidden) << c.name;
     }
-    // The separator above Trace stays when Trace is hidden; the one above
-    // Block Release goes with it.
+    // The separator above Trace stays when Trace is hidden; Block Release
+    // sits below a separator of its own.
     EXPECT_TRUE(Command(CommandId::Trace).separatorBefore);
     EXPECT_FALSE(Command(CommandId::Trace).separatorHidden);
-    EXPECT_TRUE(Command(CommandId::ModeBlockRelease).separatorHidden);
+    EXPECT_TRUE(Command(CommandId::ModeBlockRelease).separatorBefore);
+    EXPECT_FALSE(Command(CommandId::ModeBlockRelease).separatorHidden);
     EXPECT_STREQ(Command(CommandId::EmailSupport).caption, "E-mail Support && Suggestions");
 }
 

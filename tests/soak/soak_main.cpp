@@ -13,9 +13,11 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "dictionary/Dictionary.h"
+#include "engine/Aim.h"
 #include "options/SettingsFile.h"
 #include "support/BoardChecks.h"
 #include "support/Fakes.h"
@@ -40,6 +42,16 @@ std::pair<int, int> PointAt(const Board& b, Random& chooser) {
         }
     }
     return {chooser.random(b.TileW * b.MaxX + 30), chooser.random(b.TileH * b.MaxY + 30)};
+}
+
+// The landing cell the pointer's cell offers now, if it is a shooter whose
+// tile would land: what the highlight and the mark must show.
+bool PointedLanding(const Game& g, int px, int py, int& landX, int& landY) {
+    const Board& b = g.board();
+    int x, y;
+    if (!b.CellUnder(px, py, x, y) || !b.at(x, y).Shootable) return false;
+    const Toggles& t = g.state().toggles;
+    return ShotPath(b, x, y, t.MagneticTag == 1, t.DeflectionsTag == 1, landX, landY);
 }
 
 bool Aimed(const Board& b) {
@@ -107,6 +119,7 @@ int main(int argc, char** argv) {
                             o.setChecked(d, true);
                         o.setValue(Opt::minAccept, 3);
                         o.setChecked(Opt::PermitTargets, true);
+                        o.setChecked(Opt::MarkTarget, chooser.random(4) != 0);
                         o.setText(Opt::Format,
                                   FormatNames()[static_cast<size_t>(chooser.random(56))]);
                         g.toggleGravity();
@@ -114,15 +127,35 @@ int main(int argc, char** argv) {
                         if (chooser.random(2)) g.toggleDeflections();
                         g.newGame();
                         games++;
+                        int px = -1, py = -1;
                         for (int move = 0; move < 400 && configShots < perConfig; move++) {
                             const Board& b = g.board();
-                            const auto [px, py] = PointAt(b, chooser);
-                            g.pointerMoved(px, py);
+                            // Half the moves leave the pointer where it was while
+                            // the board changed under it, as a player who clicks
+                            // again without moving the mouse.
+                            if (chooser.random(2) == 0) {
+                                std::tie(px, py) = PointAt(b, chooser);
+                                g.pointerMoved(px, py);
+                            }
+                            // The aim follows the board: the pointed shooter is
+                            // highlighted exactly when its tile would land, the
+                            // mark on its landing cell, and a click fires it.
+                            int landX = 0, landY = 0;
+                            const bool lands = PointedLanding(g, px, py, landX, landY);
                             const bool armed = Aimed(b);
-                            if (armed || chooser.random(4) == 0) {
-                                const std::string before = b.Print();
-                                g.click();
-                                if (armed && b.Print() != before) {
+                            std::string broken;
+                            if (!o.checked(Opt::MarkTarget)) landX = landY = 0;
+                            if (lands != armed || (lands && g.markX() != landX) ||
+                                (lands && g.markY() != landY) || (!lands && g.markX() != 0))
+                                broken =
+                                    "a stale aim: highlight or mark not where the pointer's "
+                                    "shooter would land";
+                            if (broken.empty() && (armed || chooser.random(4) == 0)) {
+                                const ClickOutcome outcome = g.click();
+                                if (lands && outcome != ClickOutcome::Fired)
+                                    broken =
+                                        "a click on a shooter with a landing cell fired nothing";
+                                if (outcome == ClickOutcome::Fired) {
                                     shots++;
                                     configShots++;
                                 }
@@ -134,7 +167,7 @@ int main(int argc, char** argv) {
                             if (chooser.random(8) == 0) g.periodicTick();
                             g.idle();
                             moves++;
-                            const std::string broken = BrokenBoardRule(b);
+                            if (broken.empty()) broken = BrokenBoardRule(b);
                             if (!broken.empty()) {
                                 std::printf(
                                     "BROKEN: %s (mode %d, rings %d, %dx%d, tick %u, seed "

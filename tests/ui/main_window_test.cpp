@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "engine/Aim.h"
 #include "ui/BoardCanvas.h"
@@ -441,3 +442,77 @@ TEST(MainWindowShutdown, ClosingWritesLevelModeBannerAndSwitches) {
 }
 
 }  // namespace
+
+namespace {
+
+// Asks the window to close at the n-th event the application handles, as a
+// window manager's close request comes: queued, handled by whatever loop
+// runs next (the word lists' load, a message pump, the tip of the day).
+class CloseAtEvent : public QObject {
+  public:
+    CloseAtEvent(QWidget* window, int n) : window_(window), left_(n) {}
+    bool fired = false;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!fired && --left_ == 0) {
+            fired = true;
+            QTimer::singleShot(0, window_, [w = window_] { w->close(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QWidget* window_;
+    int left_;
+};
+
+}  // namespace
+
+TEST(MainWindowShutdown, ACloseAtAnyStepOfTheStartUpEndsIt) {
+    AppFolder folder(true, true);
+    // The tip of the day is a dialog of its own that opens at start-up.
+    QFile tips(folder.qn("TIPS.TXT"));
+    ASSERT_TRUE(tips.open(QIODevice::WriteOnly));
+    tips.write("First tip\r\n\r\nSecond tip\r\n");
+    tips.close();
+    folder.writeSettings("[Options]\nTOTD=1\n");
+    App();
+    int closedInside = 0;
+    for (int n = 1; n <= 400; n += 9) {
+        SettingsFile settings(folder.path() + "QTX_QN.INI");
+        Options options;
+        Random rng(7);
+        auto* window = new ui::MainWindow(folder.path(), settings, options, rng);
+        CloseAtEvent closer(window, n);
+        qApp->installEventFilter(&closer);
+        // A dialog still open after three seconds is a start-up that went on
+        // after the close.
+        bool stuck = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            stuck = true;
+            while (QWidget* modal = QApplication::activeModalWidget())
+                modal->hide();
+        });
+        guard.start(3000);
+        window->show();
+        window->applyStartupSettings();
+        for (int i = 0; i < 20 && !closer.fired; i++)
+            QCoreApplication::processEvents();
+        qApp->removeEventFilter(&closer);
+        guard.stop();
+        if (closer.fired) closedInside++;
+        window->close();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(stuck) << "closed at event " << n;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            EXPECT_FALSE(w->isVisible())
+                << "closed at event " << n << ": " << w->metaObject()->className();
+        window->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_GT(closedInside, 10);
+}

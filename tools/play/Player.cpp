@@ -458,6 +458,15 @@ void Player::show(const Command& c) {
             out_ << "phase " << kPhases[static_cast<int>(s.phase)] << '\n';
         } else if (w == "mode") {
             out_ << "mode " << ModeName(s.mode) << '\n';
+        } else if (w == "aim") {
+            // The highlighted shooter and the landing mark, as the window shows them.
+            out_ << "aim ";
+            if (game_.aimedX() == 0)
+                out_ << "none";
+            else
+                out_ << game_.aimedX() << ',' << game_.aimedY();
+            if (game_.markX() > 0) out_ << " mark " << game_.markX() << ',' << game_.markY();
+            out_ << '\n';
         }
     }
 }

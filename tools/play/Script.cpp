@@ -91,7 +91,7 @@ bool CheckChoices(const Command& c, TextError& err) {
             if (f.hasValue ||
                 !oneOf(f,
                        {"board", "position", "score", "result", "bonus", "banner", "caption",
-                        "records", "flashes", "clock", "time", "level", "phase", "mode"},
+                        "records", "flashes", "clock", "time", "level", "phase", "mode", "aim"},
                        "what to show"))
                 return Fail(err, c.line, f.column,
                             err.message.empty() ? "what to show is a bare word" : err.message);
@@ -255,7 +255,9 @@ Play:
 Show (each on its own line):
   inspect X Y        the board-text line of one cell, every field
   show board | position | score | result | bonus | banner | caption |
-       records | flashes | clock | time | level | phase | mode
+       records | flashes | clock | time | level | phase | mode | aim
+                     (aim: the highlighted shooter and the landing mark,
+                     "aim none" when no shooter is highlighted)
 
 Example: a Word position, one shot, the match scored (see docs/board-text.md)
   rings

@@ -171,7 +171,7 @@ void BlockRules::setup(GameSetup& setup) {
         for (int x : {7, 9, 11, 13})
             c.board.Cells[x][row].FontColor = 255;
     }
-    setup.setCaption("Block Quellion");
+    setup.setCaption(release_ ? "Block Release" : "Block Quellion");
     c.frame.ruleText = "Shoot blocks to eliminate adjacent blocks";
     c.banner.showNext();
 }
