@@ -74,7 +74,8 @@ TEST_F(GeneratorTest, CardValueChoices) {
         {true, Opt::jqk10, Opt::Ace1, 13, 10},      {true, Opt::JQK101112, Opt::Ace1, 11, 11},
         {true, Opt::JQK101112, Opt::Ace14, 1, 14},  {true, Opt::JQK101112, Opt::Ace14, 40, 14},
         {true, Opt::JQK101112, Opt::Ace15, 27, 15}, {false, Opt::JQK101112, Opt::Ace15, 27, 1},
-        {true, Opt::JQK15, Opt::Ace15, 10, 10},
+        {true, Opt::JQK15, Opt::Ace15, 10, 10},     {true, Opt::JQK15, Opt::Ace1, 11, 15},
+        {true, Opt::jqk10, Opt::Ace1, 24, 10},
     };
     for (const auto& c : cases) {
         options.setChecked(c.cardMath ? Opt::CardMath : Opt::Rummy, true);

@@ -133,6 +133,7 @@ TEST_F(EvaluateTest, TilesOfEarlierMatchesLimitANewLine) {
         {"all fresh", "TEAS", {0, 0, 0}, "mmmm"},
         {"one earlier tile among fresh ones", "TEAS", {7, 0, 0}, "...."},
         {"an earlier tile at the end", "TEAS", {0, 0, 7}, "...."},
+        {"two of one earlier group", "TEAS", {7, 7, 0}, "...."},
         {"three of one earlier group", "TEAS", {7, 7, 7}, "mmmm"},
         {"two earlier groups", "TEAS", {7, 8, 8}, "...."},
         // CATER would reach into a second earlier group.
@@ -157,24 +158,43 @@ TEST_F(EvaluateTest, TilesOfEarlierMatchesLimitANewLine) {
 }
 
 TEST_F(EvaluateTest, TheFirstWordEndingAtACellLocksItsDirection) {
-    // DOG down and (if laid) CAT across both end at the empty cell (8, 8).
-    // The board pass reads CAT first, which locks the cell to its
-    // direction, so DOG is not counted.
+    // CAT and DOG both end at the empty cell (8, 8). The board pass reads
+    // CAT first (its column comes first), which locks the cell to CAT's
+    // direction, so DOG is not counted: whether its direction differs in
+    // both steps or only in one.
+    struct Word {
+        int x, y, dx, dy;
+    };
+    struct Case {
+        const char* name;
+        Word cat, dog;
+        Opt direction;  // enabled besides left to right and down
+    } cases[] = {
+        {"across, then down", {5, 8, 1, 0}, {8, 5, 0, 1}, Opt::MatchDown},
+        {"across, then right to left", {5, 8, 1, 0}, {11, 8, -1, 0}, Opt::MatchRL},
+        {"diagonal, then down", {5, 5, 1, 1}, {8, 5, 0, 1}, Opt::MatchDiag},
+    };
     options.setValue(Opt::minAccept, 3);
-    for (bool withCat : {false, true}) {
-        SCOPED_TRACE(withCat ? "with CAT" : "without CAT");
-        relay();
-        if (withCat) word(5, 8, 1, 0, "CAT");
-        word(8, 5, 0, 1, "DO");
-        shoot(8, 14, "G");  // lands on (8, 7), below the O
-        ASSERT_EQ(game.board().at(8, 7).Face, "G");
-        game.idle();
-        EXPECT_EQ(matched(5, 8, 1, 0, 3), withCat ? "mmm" : "...");
-        EXPECT_EQ(matched(8, 5, 0, 1, 3), withCat ? "..." : "mmm");
-        if (withCat) {
-            EXPECT_EQ(game.board().at(8, 8).LockDX, 1);
-            EXPECT_EQ(game.board().at(8, 8).LockDY, 0);
+    for (const auto& c : cases) {
+        options.setChecked(c.direction, true);
+        for (bool withCat : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (withCat ? ", with CAT" : ", without CAT"));
+            relay();
+            if (withCat) word(c.cat.x, c.cat.y, c.cat.dx, c.cat.dy, "CAT");
+            word(c.dog.x, c.dog.y, c.dog.dx, c.dog.dy, "DOG");
+            // A shot elsewhere is the change that lets the tick read the board.
+            target(14, 12, "X");
+            shoot(14, 2, "Z");
+            ASSERT_EQ(game.board().at(14, 11).Face, "Z");
+            game.idle();
+            EXPECT_EQ(matched(c.cat.x, c.cat.y, c.cat.dx, c.cat.dy, 3), withCat ? "mmm" : "...");
+            EXPECT_EQ(matched(c.dog.x, c.dog.y, c.dog.dx, c.dog.dy, 3), withCat ? "..." : "mmm");
+            if (withCat) {
+                EXPECT_EQ(game.board().at(8, 8).LockDX, c.cat.dx);
+                EXPECT_EQ(game.board().at(8, 8).LockDY, c.cat.dy);
+            }
         }
+        options.setChecked(c.direction, c.direction == Opt::MatchDown);
     }
 }
 

@@ -1,7 +1,9 @@
 // Gravity and gliding on printed boards, and the periodic events: refills,
 // the varying target, morphing shooters, the ends of a timed and of a full
 // game, and ticks that arrive in the middle of another handler.
+#include <algorithm>
 #include <set>
+#include <utility>
 
 #include "engine/Gravity.h"
 #include "engine/engine_fixture.h"
@@ -47,14 +49,15 @@ class GravityTest : public EngineTest {
 
 TEST_F(GravityTest, DownMovesOnlyTilesThatTouchNoOther) {
     gravityOn("Down", false);
-    // A free A; B and C touch at a corner and stay.
-    layField({"...............", "..A............", "......B........", ".......C......."});
+    // A free A; B and C touch at a corner, D and E side by side, F above F:
+    // they all stay.
+    layField({"...............", "..A..........F.", "......B......F.", ".......C..DE..."});
     game.periodicTick();
     EXPECT_EQ(field(),
               "...............\n"
-              "...............\n"
-              "......B........\n"
-              ".......C.......\n"
+              ".............F.\n"
+              "......B......F.\n"
+              ".......C..DE...\n"
               "...............\n"
               "...............\n"
               "...............\n"
@@ -102,6 +105,30 @@ TEST_F(GravityTest, ACornerHotSpotStopsTheWalkAtTheFieldsEdge) {
     game.periodicTick();
     EXPECT_EQ(game.board().at(3, 5).Face, "A");
     EXPECT_EQ(game.board().at(2, 4).Face.size(), 1u);  // the ring is untouched
+}
+
+TEST_F(GravityTest, EveryPullBringsALoneTileToTheFieldsEdge) {
+    // The field is columns 3..17 and rows 3..13 of the 19 x 15 grid. The
+    // right-hand corners' hot spots lie in column 17 (rows 0 and 12), so a
+    // tile of that column walks straight along it.
+    struct Case {
+        const char* direction;
+        int fromX, fromY, toX, toY;
+    } cases[] = {
+        {"Right", 6, 8, 17, 8},       {"Left", 17, 8, 3, 8},        {"Down", 17, 5, 17, 13},
+        {"Up", 17, 10, 17, 3},        {"Top Right", 17, 10, 17, 3}, {"Bottom Right", 17, 5, 17, 11},
+        {"Top Right", 14, 10, 16, 3}, {"Bottom Left", 6, 6, 3, 9},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.direction) + " from " + std::to_string(c.fromX) + "," +
+                     std::to_string(c.fromY));
+        relay();
+        gravityOn(c.direction, false);
+        target(c.fromX, c.fromY, "A");
+        game.periodicTick();
+        EXPECT_EQ(game.board().at(c.toX, c.toY).Face, "A");
+        EXPECT_EQ(game.board().CountOccupied(), 1);
+    }
 }
 
 TEST_F(GravityTest, TheHotSpotFollowsTheStoredDirection) {
@@ -162,10 +189,15 @@ using EventsTest = GravityTest;
 
 TEST_F(EventsTest, APlacedTargetIsFilledOnceItsTimeHasCome) {
     options.setChecked(Opt::PermitTargets, true);
+    // A blank has no value: gravity leaves it where the player put it.
+    gravityOn("Down", false);
     fire(8, 8);
     ASSERT_EQ(game.board().at(8, 8).Face, " ");
     game.periodicTick();
+    game.idle();
     EXPECT_EQ(game.board().at(8, 8).Face, " ");
+    EXPECT_EQ(game.board().CountOccupied(), 1);
+    game.toggleGravity();
     platform.now += 2000;
     game.periodicTick();
     const Cell& c = game.board().at(8, 8);
@@ -198,6 +230,24 @@ TEST_F(EventsTest, TheAddItUpTargetVariesWithinTheRangeMatchingReads) {
     }
     EXPECT_GT(seen.size(), 3u);
     EXPECT_EQ(game.frame().bonus.hint, "Target is now " + game.frame().bonus.caption);
+
+    // Each change names a new number, and the one just above the current
+    // target can come up: with 10 and 11 to choose from, they take turns.
+    options.setValue(Opt::MaxNumber, 12);
+    options.setValue(Opt::MathTarget, 10);
+    game.newGame();
+    std::vector<int> shown{options.value(Opt::MathTarget)};
+    auto bonusChanges = [this] {
+        return std::count(frameView.changes.begin(), frameView.changes.end(), FramePart::Bonus);
+    };
+    for (int i = 0; i < 300; i++) {
+        const auto before = bonusChanges();
+        game.periodicTick();
+        if (bonusChanges() > before) shown.push_back(options.value(Opt::MathTarget));
+    }
+    ASSERT_GT(shown.size(), 3u);
+    for (size_t k = 1; k < shown.size(); k++)
+        ASSERT_EQ(shown[k], shown[k - 1] == 10 ? 11 : 10) << "change " << k;
 
     // No other target to take: it stays, and the tick ends.
     options.setValue(Opt::MaxNumber, 10);
@@ -261,6 +311,21 @@ TEST_F(EventsTest, MorphingChangesOneShooterAndEndsOnEveryBoard) {
 }
 
 TEST_F(EventsTest, AFullFieldEndsTheGameWithoutARecordAndResetsTheScore) {
+    // One open cell, at any corner of the field, keeps the game going.
+    for (const auto& [openX, openY] : {std::pair{3, 3}, {17, 3}, {3, 13}, {17, 13}}) {
+        SCOPED_TRACE(std::to_string(openX) + "," + std::to_string(openY));
+        relay();
+        for (int x = 3; x <= 17; x++)
+            for (int y = 3; y <= 13; y++)
+                if (x != openX || y != openY) target(x, y, "Z");
+        game.idle();
+        game.periodicTick();
+        EXPECT_EQ(std::count(frameView.flashes.begin(), frameView.flashes.end(),
+                             "All full - Game Over !"),
+                  0);
+        EXPECT_EQ(game.board().CountOccupied(), 15 * 11 - 1);
+    }
+    relay();
     for (int x = 3; x <= 17; x++)
         for (int y = 3; y <= 13; y++)
             target(x, y, "Z");

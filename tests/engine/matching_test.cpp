@@ -74,6 +74,10 @@ TEST(RummyLines, SetsRunsAndSuits) {
         {{27, 27, 28}, true, "no match"},  // the same card twice
         {{5, 18, 31, 44}, true, "Same "},
         {{1, 2, 3, 4}, true, "Clubs Run "},
+        // Code 52, the king of clubs, the last code there is.
+        {{26, 39, 52}, true, "Same "},
+        {{50, 51, 52}, false, "Run "},
+        {{1, 5, 52}, true, "Clubs "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.outcome);

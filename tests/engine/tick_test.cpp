@@ -3,6 +3,7 @@
 #include "engine/Tick.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/engine_fixture.h"
 
@@ -72,13 +73,21 @@ TEST_F(TickTest, WithoutAutomaticRemovalMarkedTilesWaitForAClick) {
 }
 
 TEST_F(TickTest, ShootersNextToATargetAreHidden) {
-    target(3, 8, "Q");  // beside the shooter (2, 8)
+    target(3, 8, "Q");        // beside the shooter (2, 8)
+    word(8, 13, 1, 0, "RS");  // above the bottom shooters (8, 14) and (9, 14)
+    word(17, 5, 0, 1, "TU");  // beside the right shooters (18, 5) and (18, 6)
     target(10, 5, "X");
     shoot(10, 2, "Z");  // lands on (10, 4)
     game.idle();
     EXPECT_TRUE(game.board().at(2, 8).Blocked);
     EXPECT_FALSE(game.board().at(2, 9).Blocked);
     EXPECT_FALSE(game.board().at(10, 2).Blocked);
+    for (const auto& [x, y] : {std::pair{8, 14}, {9, 14}, {18, 5}, {18, 6}})
+        EXPECT_TRUE(game.board().at(x, y).Blocked) << x << "," << y;
+    // Only shooters are hidden: a blocked cell is not painted, and the
+    // targets beside one another stay in sight.
+    for (const auto& [x, y] : {std::pair{8, 13}, {9, 13}, {17, 5}, {17, 6}, {10, 4}, {10, 5}})
+        EXPECT_FALSE(game.board().at(x, y).Blocked) << x << "," << y;
 
     game.editBoard().ClearCell(3, 8);
     shoot(10, 2, "Z");  // lands on (10, 3), beside its shooter

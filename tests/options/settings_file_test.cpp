@@ -176,10 +176,20 @@ TEST(SettingsFile, ParsesDecimalAndHexadecimalIntegers) {
         const char* text;
         bool ok;
         int value;
-    } cases[] = {{"42", true, 42},    {" -7 ", true, -7},       {"0x8000", true, 32768},
-                 {"0XFF", true, 255}, {"0xFFFFFFFF", true, -1}, {"+5", true, 5},
-                 {"", false, 0},      {"   ", false, 0},        {"12abc", false, 0},
-                 {"0x", false, 0},    {"3000000000", false, 0}, {"0x1FFFFFFFF", false, 0}};
+    } cases[] = {{"42", true, 42},
+                 {" -7 ", true, -7},
+                 {"0x8000", true, 32768},
+                 {"0XFF", true, 255},
+                 {"0xFFFFFFFF", true, -1},
+                 {"+5", true, 5},
+                 {"", false, 0},
+                 {"   ", false, 0},
+                 {"12abc", false, 0},
+                 {"0x", false, 0},
+                 {"3000000000", false, 0},
+                 {"0x1FFFFFFFF", false, 0},
+                 {"0x7FFFFFFF", true, 0x7FFFFFFF},
+                 {"0x80000000", true, INT32_MIN}};
     for (const auto& c : cases) {
         int v = 0;
         EXPECT_EQ(ParseSettingInteger(c.text, v), c.ok) << c.text;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "shell/Commands.h"
 #include "support/Fakes.h"
@@ -102,6 +103,14 @@ TEST_F(GameTest, NextLevelStepsThroughTheLayoutsAndWrapsToTheFirst) {
     EXPECT_NE(game.state().LayoutName, "Random");
     EXPECT_EQ(game.phase(), Phase::Playing);
     EXPECT_TRUE(records.empty());  // skipping a level is no result
+
+    // A pattern chosen in the options becomes the level, the last one too;
+    // a number past the list is the first level.
+    for (const auto& [chosen, level] : {std::pair{55, 55}, {54, 54}, {56, 0}, {-1, 0}}) {
+        game.setLevel(chosen);
+        EXPECT_EQ(game.state().Level, level) << chosen;
+        EXPECT_EQ(game.saved().Level, level) << chosen;
+    }
 }
 
 TEST_F(GameTest, SelectingAModeWaitsForTheNextGameAndChangingItStartsOne) {

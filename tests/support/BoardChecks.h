@@ -24,6 +24,8 @@ inline std::string BrokenBoardRule(const Board& b) {
             if (c.Occupied &&
                 (x <= b.Rings || y <= b.Rings || x > b.MaxX - b.Rings || y > b.MaxY - b.Rings))
                 return "a target outside the field" + at(x, y);
+            // Only shooters are hidden behind a target; a hidden cell is not painted.
+            if (c.Blocked && !c.Shootable) return "a blocked mark off the shooters" + at(x, y);
             // Only an aimed shooter is highlighted.
             if (c.Selected) {
                 selected++;

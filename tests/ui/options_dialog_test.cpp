@@ -122,18 +122,27 @@ TEST(OptionsDialogChoices, TypeRadiosEnableTheirTargetsBothWays) {
 }
 
 TEST(OptionsDialogChoices, FormatSetsTheLevelTheNextGamePlays) {
-    AppFolder folder;
-    folder.writeSettings("[Options]\nLevel=3\nFormat=Scattered 5\n");
-    Session s(folder);
-    OptionsDialog& d = Dialog(s);
-    auto* format = Control<QComboBox>(d, Opt::Format);
-    ASSERT_EQ(format->currentIndex(), 3);
-    ChooseNext(format);
-    EXPECT_EQ(s.options.text(Opt::Format), "Center");
-    EXPECT_EQ(s.game().state().Level, 4);
-    d.close();
-    s.game().newGame();
-    EXPECT_EQ(s.game().state().LayoutName, "Center");
+    // The last pattern is a level like the others.
+    struct Case {
+        int stored;
+        const char* chosen;
+    } cases[] = {{3, "Center"}, {54, "Almost Full"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        AppFolder folder;
+        folder.writeSettings("[Options]\nLevel=" + QByteArray::number(c.stored) +
+                             "\nFormat=Scattered 5\n");
+        Session s(folder);
+        OptionsDialog& d = Dialog(s);
+        auto* format = Control<QComboBox>(d, Opt::Format);
+        ASSERT_EQ(format->currentIndex(), c.stored);
+        ChooseNext(format);
+        EXPECT_EQ(s.options.text(Opt::Format), c.chosen);
+        EXPECT_EQ(s.game().state().Level, c.stored + 1);
+        d.close();
+        s.game().newGame();
+        EXPECT_EQ(s.game().state().LayoutName, c.chosen);
+    }
 }
 
 TEST(OptionsDialogPanels, ASizePanelIsTheOnlyGreenOneAndIsStoredAtOnce) {
