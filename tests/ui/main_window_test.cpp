@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTest>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include "engine/Aim.h"
@@ -515,4 +516,34 @@ TEST(MainWindowShutdown, ACloseAtAnyStepOfTheStartUpEndsIt) {
         QCoreApplication::processEvents();
     }
     EXPECT_GT(closedInside, 10);
+}
+
+TEST(MainWindowClock, TheTimeLimitKeepsWallTimeWhilePlaying) {
+    AppFolder folder(true, true);
+    Session s(folder);
+    s.options.setChecked(Opt::Timer, true);
+    // Shots that match nothing: a match would lengthen the time allowed.
+    for (Opt d : {Opt::MatchLR, Opt::MatchRL, Opt::MatchDown, Opt::MatchUp, Opt::MatchDiag})
+        s.options.setChecked(d, false);
+    StartGame(s, Mode::Math);
+    Game& game = s.game();
+    QElapsedTimer wall;
+    wall.start();
+    const uint32_t start = game.state().TimeLimitMs;
+    // Ten seconds of play: a shot every 150 ms, each followed by what its
+    // evaluation and the window's timers do meanwhile.
+    while (wall.elapsed() < 10000 && game.phase() == Phase::Playing) {
+        int sx, sy, lx, ly;
+        if (FindShot(game, sx, sy, lx, ly)) {
+            const Board& b = game.board();
+            game.pointerMoved(CellCentre(b, sx, sy).x(), CellCentre(b, sx, sy).y());
+            game.click();
+        }
+        QTest::qWait(150);
+    }
+    ASSERT_EQ(game.phase(), Phase::Playing);
+    game.clockTick();
+    const double charged = static_cast<double>(start - game.state().TimeLimitMs);
+    const double played = static_cast<double>(wall.elapsed());
+    EXPECT_NEAR(charged, played, played * 0.01);
 }
