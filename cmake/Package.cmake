@@ -58,7 +58,17 @@ install(FILES ${dist_out}/copyright ${dist_out}/changelog.Debian.gz DESTINATION 
 if(QUELLION_GUI)
   install(TARGETS quellion RUNTIME DESTINATION ${QUELLION_GAMES_DIR})
   install(FILES ${dist_out}/quellion.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-  install(FILES dist/quellion.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # The menu entry names the program by its full path: a PATH without the
+  # games folder (root's on Debian, some session managers') still starts it.
+  # The prefix is the one of the install, /usr for the package.
+  install(CODE "
+    set(dir \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_DATADIR}/applications\")
+    file(READ \"${CMAKE_SOURCE_DIR}/dist/quellion.desktop\" entry)
+    string(REPLACE \"\nExec=quellion\n\"
+           \"\nExec=\${CMAKE_INSTALL_PREFIX}/${QUELLION_GAMES_DIR}/quellion\n\" entry \"\${entry}\")
+    file(MAKE_DIRECTORY \"\${dir}\")
+    file(WRITE \"\${dir}/quellion.desktop\" \"\${entry}\")
+    message(STATUS \"Installing: \${dir}/quellion.desktop\")")
   install(FILES dist/io.github.quellion.Quellion.metainfo.xml
           DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
   # Made by tools/make_icon --theme.

@@ -84,10 +84,12 @@ for size in 16 24 32 48 64 128 256; do
     [ "$dims" = "${size}x$size" ] || fail "the $size px icon is $dims"
 done
 
-# quellion-play finds the word lists under share/quellion and plays a Word game.
-printf 'seed 3\nmode Word\nnew\nshow mode\n' | "$root/usr/games/quellion-play" >"$work/play.out" ||
+# quellion-play finds the word lists under share/quellion: a Word game draws
+# its bonus word from them (without them the bonus word stays empty).
+printf 'seed 3\nmode Word\nnew\nshow bonus\n' | "$root/usr/games/quellion-play" >"$work/play.out" ||
     fail "quellion-play failed: $(cat "$work/play.out")"
-grep -q Word "$work/play.out" || fail "quellion-play did not play Word mode: $(cat "$work/play.out")"
+grep -qE '^bonus "[A-Z]+"$' "$work/play.out" ||
+    fail "quellion-play found no word lists: $(cat "$work/play.out")"
 
 # The game starts from the desktop entry's command with a fresh home, shows
 # its window, and writes nothing into the installed tree.
@@ -95,11 +97,11 @@ find "$root" | sort >"$work/tree.before"
 home="$work/home"
 mkdir -p "$home"
 exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/quellion.desktop")
-[ "$exec_line" = quellion ] || fail "unexpected Exec line: $exec_line"
+[ "$exec_line" = /usr/games/quellion ] || fail "unexpected Exec line: $exec_line"
 env -u QT_QPA_PLATFORM -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" \
-    PATH="$root/usr/games:$PATH" SDL_AUDIODRIVER=dummy \
+    SDL_AUDIODRIVER=dummy \
     xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
-        '"$exec_line"' >"$0/game.log" 2>&1 &
+        "$1$2" >"$0/game.log" 2>&1 &
         game=$!
         for i in $(seq 1 100); do
             if xwininfo -root -tree | grep -q "\"Quellion\""; then
@@ -108,7 +110,7 @@ env -u QT_QPA_PLATFORM -u XDG_DATA_HOME -u XDG_CONFIG_HOME HOME="$home" \
             kill -0 $game 2>/dev/null || break
             sleep 0.2
         done
-        kill $game 2>/dev/null; wait $game 2>/dev/null; true' "$work"
+        kill $game 2>/dev/null; wait $game 2>/dev/null; true' "$work" "$root" "$exec_line"
 [ -f "$work/mapped" ] || fail "the installed game showed no window: $(cat "$work/game.log")"
 [ -f "$home/.local/share/Quellion/QTX_QN.INI" ] ||
     fail "the player's settings were not started in ~/.local/share/Quellion"
