@@ -7,20 +7,25 @@
 #   make fuzz   runs each fuzz target for FUZZ_SECONDS (default 60).
 #   make soak   self-play for a million shots and 300 kills during settings
 #               writes, under the sanitizers.
+#   make deb    the Debian package, build/deb/quellion_<version>_<arch>.deb.
+#   make screenshots  the software centre's screenshots, from the game under Xvfb.
 # Plain `make` installs what is missing and builds the game and its tests.
 
-# What the game needs to build and run, and what the tests add to it.
+# What the game needs to build and run, and what the tests add to it: the
+# test libraries, clang, and for the package's test CPack's dependency list,
+# lintian, the AppStream check and an X server to start the installed game in.
 RUN_PACKAGES := build-essential cmake ninja-build pkg-config zlib1g-dev libsimpleini-dev \
                 qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core libsdl2-mixer-dev
+DEB_PACKAGES := dpkg-dev lintian appstream xvfb xauth x11-utils
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
-                 clang clang-format libx11-dev libclang-rt-14-dev
+                 clang clang-format libx11-dev libclang-rt-14-dev $(DEB_PACKAGES)
 PACKAGES ?= $(TEST_PACKAGES)
 JOBS ?= $(shell nproc)
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 SOURCES = $(shell find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' 2>/dev/null)
 
 .PHONY: all run test deps deps-run build build-game build-asan build-clang format format-check bench \
-        build-fuzz fuzz fuzz-smoke soak install-missing
+        build-fuzz fuzz fuzz-smoke soak install-missing deb screenshots
 FUZZ_SECONDS ?= 60
 SOAK_SHOTS ?= 1000000
 SOAK_KILLS ?= 300
@@ -75,6 +80,14 @@ format-check: deps
 
 run: build-game
 	cd build && ./quellion
+
+deb: build
+	cd build && cpack -G DEB
+
+screenshots: deps
+	cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build -j $(JOBS) --target make_screenshots
+	xvfb-run -a -s "-screen 0 1280x1024x24" ./build/make_screenshots dist/screenshots
 
 test: build build-asan build-clang format-check
 	cd build && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)

@@ -7,6 +7,7 @@
 #include "base/Random.h"
 #include "options/Options.h"
 #include "options/SettingsFile.h"
+#include "shell/DataFolder.h"
 #include "ui/MainWindow.h"
 #include "ui/UserFolder.h"
 
@@ -18,14 +19,20 @@ int main(int argc, char** argv) {
     std::string appDir = QCoreApplication::applicationDirPath().toStdString();
     if (appDir.empty() || appDir.back() != '/') appDir += '/';
 
-    // An installed copy lives in a read-only folder: the player's settings
-    // then go to a folder of their own.
-    quellion::SettingsFile settings(quellion::ui::WritableFolder(appDir) + "QTX_QN.INI");
+    // A build or an unpacked copy keeps its data beside the program; an
+    // installation keeps it in share/quellion/ and never writes there. A
+    // copy in a read-only folder, or an installation, keeps the player's
+    // settings and statistics in a per-user folder.
+    const std::string dataDir = quellion::FindDataFolder(appDir);
+    const std::string userDir = quellion::IsSharedDataFolder(appDir, dataDir)
+                                    ? quellion::ui::PerUserFolder(dataDir)
+                                    : quellion::ui::WritableFolder(appDir);
+    quellion::SettingsFile settings(userDir + "QTX_QN.INI");
     quellion::Options options;
     quellion::Random rng(
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 
-    quellion::ui::MainWindow window(appDir, settings, options, rng);
+    quellion::ui::MainWindow window(dataDir, settings, options, rng);
     window.show();
     return app.exec();
 }

@@ -9,15 +9,18 @@
 namespace quellion::ui {
 
 std::string WritableFolder(const std::string& appDir) {
-    const QString app = QString::fromStdString(appDir);
-    if (QFileInfo(app).isWritable()) return appDir;
+    if (QFileInfo(QString::fromStdString(appDir)).isWritable()) return appDir;
+    return PerUserFolder(appDir);
+}
+
+std::string PerUserFolder(const std::string& dataDir) {
     QString user = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    // Without a home folder there is nowhere better; the writes then fail
-    // and say so, and the game still runs.
-    if (user.isEmpty() || !QDir().mkpath(user + "/qn")) return appDir;
+    // The writes then fail and say so, and the game still runs.
+    if (user.isEmpty() || !QDir().mkpath(user + "/qn")) return dataDir;
     if (!user.endsWith('/')) user += '/';
     const QString settings = user + "QTX_QN.INI";
-    if (!QFileInfo::exists(settings)) QFile::copy(app + "QTX_QN.INI", settings);
+    if (!QFileInfo::exists(settings))
+        QFile::copy(QString::fromStdString(dataDir) + "QTX_QN.INI", settings);
     // A copy of a read-only file is read-only too.
     QFile::setPermissions(settings, QFile::permissions(settings) | QFileDevice::WriteOwner);
     return user.toStdString();

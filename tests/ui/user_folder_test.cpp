@@ -50,4 +50,31 @@ TEST(UserFolder, AReadOnlyProgramFolderSendsThemToTheUsersFolder) {
     QStandardPaths::setTestModeEnabled(false);
 }
 
+// An installation's shared data is never written, even by a user who could
+// (root): the player's folder starts from its settings and is used instead.
+TEST(UserFolder, AnInstallationsDataStartsThePlayersOwnFolder) {
+    App();
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir shared;
+    const std::string data = shared.path().toStdString() + "/";
+    QFile shipped(shared.filePath("QTX_QN.INI"));
+    ASSERT_TRUE(shipped.open(QIODevice::WriteOnly));
+    shipped.write("[Options]\nLevel=7\n");
+    shipped.close();
+    const std::string user = ui::PerUserFolder(data);
+    EXPECT_NE(user, data);
+    EXPECT_EQ(user.back(), '/');
+    {
+        SettingsFile settings(user + "QTX_QN.INI");
+        EXPECT_EQ(settings.ReadInteger("Options", "Level", 0), 7);
+        settings.WriteInteger("Options", "Level", 8);
+    }
+    // A second start keeps the player's settings, not the shipped ones.
+    EXPECT_EQ(ui::PerUserFolder(data), user);
+    EXPECT_EQ(SettingsFile(user + "QTX_QN.INI").ReadInteger("Options", "Level", 0), 8);
+    EXPECT_FALSE(QFile::exists(shared.filePath("qn/stats.qn")));
+    QDir(QString::fromStdString(user)).removeRecursively();
+    QStandardPaths::setTestModeEnabled(false);
+}
+
 }  // namespace

@@ -12,6 +12,7 @@
 #include "Player.h"
 #include "Script.h"
 #include "SideBySide.h"
+#include "shell/DataFolder.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ int Usage(const std::string& message) {
 int main(int argc, char** argv) {
     std::string scriptPath, recordPath, expectPath;
     quellion::play::PlayerSetup setup;
-    setup.dataDir = ProgramDir(argv[0]);
+    setup.dataDir = quellion::FindDataFolder(ProgramDir(argv[0]));
     for (int i = 1; i < argc; i++) {
         const std::string a = argv[i];
         auto value = [&](std::string& into) {
