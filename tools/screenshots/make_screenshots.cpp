@@ -30,12 +30,12 @@ using namespace quellion;
 namespace {
 
 // One screenshot: a game of a mode on a layout that fills the field well.
-struct Shot {
+struct ModeShot {
     Mode mode;
     const char* layout;
     const char* file;
 };
-constexpr Shot kShots[] = {
+constexpr ModeShot kShots[] = {
     {Mode::Word, "Pyramid", "word.png"},
     {Mode::Math, "Large Box", "math.png"},
     {Mode::Card, "Rings", "card.png"},
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
     Settle(500);
 
     int failed = 0;
-    for (const Shot& s : kShots) {
+    for (const ModeShot& s : kShots) {
         window.game().setLevel(LevelOf(s.layout));
         options.setText(Opt::Format, s.layout);
         window.action(CommandOfMode(s.mode))->trigger();
