@@ -22,16 +22,17 @@ void Evaluator::matchFound(const LineRead& line, const std::string& result) {
 
 void Evaluator::evaluateAt(int x, int y) {
     if (ctx_.state.EvalSuspended) return;
-    // Groups are searched over the whole board, which reads the same from
-    // every start cell and direction: one search stands for all of them.
-    if (ctx_.rules->findsGroups()) {
-        ctx_.rules->findGroups(*this);
-        return;
-    }
     const Options& o = ctx_.options;
     const bool lr = o.checked(Opt::MatchLR), rl = o.checked(Opt::MatchRL);
     const bool down = o.checked(Opt::MatchDown), up = o.checked(Opt::MatchUp);
     const bool diag = o.checked(Opt::MatchDiag);
+    // Groups are searched over the whole board, which reads the same from
+    // every start cell and direction: one search stands for all of them, and
+    // with no direction to read there is none.
+    if (ctx_.rules->findsGroups()) {
+        if (lr || rl || down || up) ctx_.rules->findGroups(*this);
+        return;
+    }
     if (lr) evaluateLine(x, y, 1, 0);
     if (rl) evaluateLine(x, y, -1, 0);
     if (down) evaluateLine(x, y, 0, 1);

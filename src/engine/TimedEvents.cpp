@@ -113,7 +113,6 @@ void TimedEvents::morphShooter() {
         c.FontColor = st.pTileColor;
         c.TileColor = st.pTileFontColor;
         const std::string face = c.Face;
-        const int32_t value = c.Value;
         c.Face.clear();
         c.Value = 0;
         ctx_.boardView.drawTile(x, y);
@@ -128,9 +127,10 @@ void TimedEvents::morphShooter() {
         after.FontColor = st.pTileFontColor;
         // The pointer may have come to rest on it meanwhile.
         if (after.Selected) ctx_.rules->highlight(after);
-        // A face is given below; these keep the shooter whole meanwhile.
+        // A face is given below and the face keeps the shooter whole
+        // meanwhile; the value stays 0, as a fresh ring tile's (Math sets
+        // its number's value below).
         after.Face = face;
-        after.Value = value;
     }
     Cell& c = b.Cells[x][y];
     switch (mode) {

@@ -278,6 +278,32 @@ TEST_F(EventsTest, CardTargetsVaryWithinTheCardRange) {
     }
 }
 
+TEST_F(EventsTest, AMorphedWordShooterHasTheValueOfAFreshRingTile) {
+    options.setChecked(Opt::PerimeterMorphing, true);
+    game.newGame();
+    game.pointerMoved(0, 0);
+    // Every shooter's value is its letter's; the one that morphs drops to 0.
+    for (int i = 0; i < 5; i++) {
+        const Board& b = game.board();
+        std::vector<std::pair<int, int>> before;
+        for (int x = 1; x <= b.MaxX; x++)
+            for (int y = 1; y <= b.MaxY; y++)
+                if (b.at(x, y).Shootable) {
+                    game.editBoard().Cells[x][y].Value = 99;
+                    before.emplace_back(x, y);
+                }
+        game.periodicTick();
+        int morphed = 0;
+        for (const auto& [x, y] : before)
+            if (b.at(x, y).Value != 99) {
+                morphed++;
+                EXPECT_EQ(b.at(x, y).Value, 0) << x << "," << y;
+                EXPECT_FALSE(b.at(x, y).Face.empty());
+            }
+        EXPECT_EQ(morphed, 1);
+    }
+}
+
 TEST_F(EventsTest, MorphingChangesOneShooterAndEndsOnEveryBoard) {
     options.setChecked(Opt::PerimeterMorphing, true);
     game.newGame();

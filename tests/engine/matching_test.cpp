@@ -283,6 +283,37 @@ TEST_F(ModePlayTest, AdjacentBlocksFormGroupsOfTouchingBlocksOfOneKind) {
     EXPECT_TRUE(game.board().at(10, 8).Occupied);
 }
 
+TEST_F(ModePlayTest, TheGroupSearchRunsOnlyWithADirectionToRead) {
+    const Colour red = RGB(255, 0, 0);
+    options.setChecked(Opt::AdjacentBlocks, true);
+    options.setChecked(Opt::BlockSolid, true);
+    options.setValue(Opt::MinBlocks, 3);
+    options.setChecked(Opt::AutoMatch, false);
+    const Opt directions[] = {Opt::MatchLR, Opt::MatchRL, Opt::MatchDown, Opt::MatchUp,
+                              Opt::MatchDiag};
+    struct Case {
+        std::vector<Opt> on;
+        bool groups;
+    } cases[] = {
+        {{}, false},
+        // A diagonal is read only with both of its directions.
+        {{Opt::MatchDiag}, false},
+        {{Opt::MatchUp}, true},
+        {{Opt::MatchRL}, true},
+    };
+    for (const Case& c : cases) {
+        for (Opt d : directions)
+            options.setChecked(d, std::find(c.on.begin(), c.on.end(), d) != c.on.end());
+        startMode(Mode::Block);
+        block(5, 8, red);
+        block(5, 9, red);
+        shootBlock(2, 9, red);  // lands on (4, 9)
+        game.evaluateBoard();
+        EXPECT_EQ(game.board().at(4, 9).Matched, c.groups) << c.on.size();
+        EXPECT_EQ(game.board().at(5, 8).Matched, c.groups) << c.on.size();
+    }
+}
+
 TEST_F(ModePlayTest, AMarkedBlockNeverStartsAGroupOfBlocksOfItsColour) {
     // Red blocks share their colour with the matched colour.
     const Colour red = game.style().mTileColor;
