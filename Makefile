@@ -15,7 +15,7 @@
 # test libraries, clang, and for the package's test CPack's dependency list,
 # lintian, the AppStream check and an X server to start the installed game in.
 RUN_PACKAGES := build-essential cmake ninja-build pkg-config zlib1g-dev libsimpleini-dev \
-                qt6-base-dev libgl-dev fonts-liberation2 fonts-dejavu-core libsdl2-mixer-dev
+                qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-liberation2 fonts-dejavu-core libsdl2-mixer-dev
 DEB_PACKAGES := dpkg-dev lintian appstream xvfb xauth x11-utils
 TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
                  clang clang-format libx11-dev libclang-rt-14-dev $(DEB_PACKAGES)

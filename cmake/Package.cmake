@@ -57,6 +57,7 @@ install(FILES ${dist_out}/quellion-play.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}
 install(FILES ${dist_out}/copyright ${dist_out}/changelog.Debian.gz DESTINATION ${QUELLION_DOC_DIR})
 if(QUELLION_GUI)
   install(TARGETS quellion RUNTIME DESTINATION ${QUELLION_GAMES_DIR})
+  install(FILES ${QUELLION_QM} DESTINATION ${QUELLION_DATA_INSTALL_DIR}/translations)
   install(FILES ${dist_out}/quellion.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
   # The menu entry names the program by its full path: a PATH without the
   # games folder (root's on Debian, some session managers') still starts it.

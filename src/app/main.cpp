@@ -8,6 +8,7 @@
 #include "options/Options.h"
 #include "options/SettingsFile.h"
 #include "shell/DataFolder.h"
+#include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/UserFolder.h"
 
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
                                     ? quellion::ui::PerUserFolder(dataDir)
                                     : quellion::ui::WritableFolder(appDir);
     quellion::SettingsFile settings(userDir + "QTX_QN.INI");
+    quellion::ui::InstallTranslation(dataDir, settings);
     quellion::Options options;
     quellion::Random rng(
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
