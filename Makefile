@@ -17,7 +17,7 @@
 RUN_PACKAGES := build-essential cmake ninja-build pkg-config zlib1g-dev libsimpleini-dev \
                 qt6-base-dev qt6-tools-dev qt6-l10n-tools libgl-dev fonts-liberation2 fonts-dejavu-core libsdl2-mixer-dev
 DEB_PACKAGES := dpkg-dev lintian appstream xvfb xauth x11-utils
-TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev \
+TEST_PACKAGES := $(RUN_PACKAGES) libgtest-dev libgmock-dev libbenchmark-dev python3 \
                  clang clang-format libx11-dev libclang-rt-14-dev $(DEB_PACKAGES)
 PACKAGES ?= $(TEST_PACKAGES)
 JOBS ?= $(shell nproc)

@@ -1,4 +1,1157 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>Core</name>
+    <message>
+        <source>&amp;Banner</source>
+        <translation>&amp;Laufschrift</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Neues Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Einstellungen</translation>
+    </message>
+    <message>
+        <source>(Click on a block to change its color)</source>
+        <translation>(Klicken Sie auf einen Block, um seine Farbe zu ändern)</translation>
+    </message>
+    <message>
+        <source>A</source>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über Quellion</translation>
+    </message>
+    <message>
+        <source>Ace is high in a run</source>
+        <translation>Ass ist in einer Folge hoch</translation>
+    </message>
+    <message>
+        <source>Ace is low in a run</source>
+        <translation>Ass ist in einer Folge niedrig</translation>
+    </message>
+    <message>
+        <source>Ace is worth %1 point</source>
+        <translation>Ass zählt %1 Punkt</translation>
+    </message>
+    <message>
+        <source>Ace is worth %1 points</source>
+        <translation>Ass zählt %1 Punkte</translation>
+    </message>
+    <message>
+        <source>Add It Up  -  Target:</source>
+        <translation>Summe bilden  -  Ziel:</translation>
+    </message>
+    <message>
+        <source>Addition</source>
+        <translation>Addition</translation>
+    </message>
+    <message>
+        <source>Adjacent</source>
+        <translation>Benachbart</translation>
+    </message>
+    <message>
+        <source>Advance to next level</source>
+        <translation>Weiter zum nächsten Level</translation>
+    </message>
+    <message>
+        <source>All full - Game Over !</source>
+        <translation>Alles voll – Spiel vorbei!</translation>
+    </message>
+    <message>
+        <source>Almost Full</source>
+        <translation>Fast voll</translation>
+    </message>
+    <message>
+        <source>Automatic Quellion</source>
+        <translation>Automatisches Quellion</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>Background</source>
+        <translation>Hintergrund</translation>
+    </message>
+    <message>
+        <source>Bigger Mess</source>
+        <translation>Größeres Chaos</translation>
+    </message>
+    <message>
+        <source>Biggest Mess</source>
+        <translation>Größtes Chaos</translation>
+    </message>
+    <message>
+        <source>Block Quellion</source>
+        <translation>Block-Quellion</translation>
+    </message>
+    <message>
+        <source>Block Release</source>
+        <translation>Block-Befreiung</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Bonus word to match</source>
+        <translation>Zu bildendes Bonuswort</translation>
+    </message>
+    <message>
+        <source>Bottom Left</source>
+        <translation>Unten links</translation>
+    </message>
+    <message>
+        <source>Bottom Right</source>
+        <translation>Unten rechts</translation>
+    </message>
+    <message>
+        <source>Box</source>
+        <translation>Kasten</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Card Quellion</source>
+        <translation>Karten-Quellion</translation>
+    </message>
+    <message>
+        <source>Cells</source>
+        <translation>Zellen</translation>
+    </message>
+    <message>
+        <source>Center</source>
+        <translation>Mitte</translation>
+    </message>
+    <message>
+        <source>Center of Gravity:</source>
+        <translation>Schwerpunkt:</translation>
+    </message>
+    <message>
+        <source>Center Point</source>
+        <translation>Zentrum</translation>
+    </message>
+    <message>
+        <source>Change Tiles</source>
+        <translation>Steine ändern</translation>
+    </message>
+    <message>
+        <source>Click on a letter to shoot it into a target.</source>
+        <translation>Klicken Sie auf einen Buchstaben, um ihn auf ein Ziel zu schießen.</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Corners</source>
+        <translation>Ecken</translation>
+    </message>
+    <message>
+        <source>Cross</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>D</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Fehlersuche</translation>
+    </message>
+    <message>
+        <source>Diagonally</source>
+        <translation>Diagonal</translation>
+    </message>
+    <message>
+        <source>Diamond</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Dictionary.com</source>
+        <translation>Dictionary.com</translation>
+    </message>
+    <message>
+        <source>Division</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Download Extras</source>
+        <translation>Extras herunterladen</translation>
+    </message>
+    <message>
+        <source>Downwards</source>
+        <translation>Abwärts</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>E-mail Support &amp;&amp; Suggestions</source>
+        <translation>E-Mail: Hilfe &amp;&amp; Vorschläge</translation>
+    </message>
+    <message>
+        <source>Eliminate all target letters from the center field by forming words.</source>
+        <translation>Entfernen Sie alle Zielbuchstaben aus dem Mittelfeld, indem Sie Wörter bilden.</translation>
+    </message>
+    <message>
+        <source>Extended Corners</source>
+        <translation>Erweiterte Ecken</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Full Gravity</source>
+        <translation>Volle Schwerkraft</translation>
+    </message>
+    <message>
+        <source>G</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Game</source>
+        <translation>Spiel</translation>
+    </message>
+    <message>
+        <source>Gravity Effects:</source>
+        <translation>Schwerkraft:</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>Highest Number:</source>
+        <translation>Höchste Zahl:</translation>
+    </message>
+    <message>
+        <source>How to Play</source>
+        <translation>Spielanleitung</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>In a line</source>
+        <translation>In einer Reihe</translation>
+    </message>
+    <message>
+        <source>Initial Level:</source>
+        <translation>Anfangslevel:</translation>
+    </message>
+    <message>
+        <source>Isolated Tiles Gravitate</source>
+        <translation>Einzelne Steine wandern</translation>
+    </message>
+    <message>
+        <source>J</source>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>Jack, Queen, King are each worth %1 points</source>
+        <translation>Bube, Dame, König zählen je %1 Punkte</translation>
+    </message>
+    <message>
+        <source>Jack, Queen, King are worth %1, %2, %3 points</source>
+        <translation>Bube, Dame, König zählen %1, %2, %3 Punkte</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Large Box</source>
+        <translation>Großer Kasten</translation>
+    </message>
+    <message>
+        <source>Large Square</source>
+        <translation>Großes Quadrat</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Left to Right</source>
+        <translation>Von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Limit minimum word lengths in the options menu.</source>
+        <translation>Die Mindestlänge der Wörter legen Sie in den Optionen fest.</translation>
+    </message>
+    <message>
+        <source>Line up %1 numbers into valid equation</source>
+        <translation>Reihen Sie %1 Zahlen zu einer gültigen Gleichung</translation>
+    </message>
+    <message>
+        <source>Line up at least %1 cards that will form %2</source>
+        <translation>Reihen Sie mindestens %1 Karten mit der Summe %2</translation>
+    </message>
+    <message>
+        <source>Line up at least %1 numbers that will add up to %2</source>
+        <translation>Reihen Sie mindestens %1 Zahlen mit der Summe %2</translation>
+    </message>
+    <message>
+        <source>Load Game</source>
+        <translation>Spiel laden</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>M</translation>
+    </message>
+    <message>
+        <source>Make an arithmetic equation from %1 adjacent numbers</source>
+        <translation>Bilden Sie aus %1 benachbarten Zahlen eine Rechnung</translation>
+    </message>
+    <message>
+        <source>Make Equations</source>
+        <translation>Gleichungen bilden</translation>
+    </message>
+    <message>
+        <source>Mark Target Hot Spot</source>
+        <translation>Landepunkt markieren</translation>
+    </message>
+    <message>
+        <source>matched</source>
+        <translation>gefunden</translation>
+    </message>
+    <message>
+        <source>Math -  Target:</source>
+        <translation>Mathe  -  Ziel:</translation>
+    </message>
+    <message>
+        <source>Math Quellion</source>
+        <translation>Mathe-Quellion</translation>
+    </message>
+    <message>
+        <source>May Place Letter Targets</source>
+        <translation>Buchstabenziele setzen erlaubt</translation>
+    </message>
+    <message>
+        <source>Mid Point</source>
+        <translation>Mittelpunkt</translation>
+    </message>
+    <message>
+        <source>Minimum  Size for Automatic Quellion:</source>
+        <translation>Mindestgröße für automatisches Quellion:</translation>
+    </message>
+    <message>
+        <source>Minimum Blocks to Match:</source>
+        <translation>Mindestzahl gleicher Blöcke:</translation>
+    </message>
+    <message>
+        <source>Minimum Cards in a Run:</source>
+        <translation>Mindestzahl Karten einer Folge:</translation>
+    </message>
+    <message>
+        <source>Minimum score to advance to next level is %1</source>
+        <translation>Mindestpunktzahl für das nächste Level: %1</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Multiplication</source>
+        <translation>Multiplikation</translation>
+    </message>
+    <message>
+        <source>Music Volume:</source>
+        <translation>Musiklautstärke:</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>New @ Ne&amp;xt Level</source>
+        <translation>Neu @ nächstem &amp;Level</translation>
+    </message>
+    <message>
+        <source>New targets are periodically added to the game field</source>
+        <translation>Von Zeit zu Zeit kommen neue Ziele ins Spielfeld</translation>
+    </message>
+    <message>
+        <source>News and New Games</source>
+        <translation>Neuigkeiten und neue Spiele</translation>
+    </message>
+    <message>
+        <source>Number of Decks:</source>
+        <translation>Anzahl der Kartenspiele:</translation>
+    </message>
+    <message>
+        <source>Number of Different Colored Blocks:</source>
+        <translation>Anzahl der Blockfarben:</translation>
+    </message>
+    <message>
+        <source>O</source>
+        <translation>O</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>On</source>
+        <translation>An</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Perimeter Morphing</source>
+        <translation>Wechselnde Randsteine</translation>
+    </message>
+    <message>
+        <source>Perimeter Ring Depth:</source>
+        <translation>Anzahl der Randringe:</translation>
+    </message>
+    <message>
+        <source>Please wait - %1</source>
+        <translation>Bitte warten – %1</translation>
+    </message>
+    <message>
+        <source>Press [F%1] for help, [F%2] for options or [F%3] to start a new game.</source>
+        <translation>Drücken Sie [F%1] für die Hilfe, [F%2] für die Optionen oder [F%3] für ein neues Spiel.</translation>
+    </message>
+    <message>
+        <source>Pyramid</source>
+        <translation>Pyramide</translation>
+    </message>
+    <message>
+        <source>Pyramid Outline</source>
+        <translation>Pyramidenumriss</translation>
+    </message>
+    <message>
+        <source>Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Quad Corners</source>
+        <translation>Vierfach-Ecken</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Aufgeben</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>Random Line</source>
+        <translation>Zufallslinie</translation>
+    </message>
+    <message>
+        <source>Random Mess</source>
+        <translation>Zufallschaos</translation>
+    </message>
+    <message>
+        <source>Randomly Dropped Targets</source>
+        <translation>Zufällig fallende Ziele</translation>
+    </message>
+    <message>
+        <source>Remove %1 or more adjacent numbers that form the target value</source>
+        <translation>Entfernen Sie %1 oder mehr benachbarte Zahlen, die den Zielwert ergeben</translation>
+    </message>
+    <message>
+        <source>Remove %1 ro more adjacent numbers that add up to the target value</source>
+        <translation>Entfernen Sie %1 oder mehr benachbarte Zahlen, deren Summe den Zielwert ergibt</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Right to Left</source>
+        <translation>Von rechts nach links</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>Rings</source>
+        <translation>Ringe</translation>
+    </message>
+    <message>
+        <source>Rummy</source>
+        <translation>Rommé</translation>
+    </message>
+    <message>
+        <source>Rummy Quellion</source>
+        <translation>Rommé-Quellion</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Folge</translation>
+    </message>
+    <message>
+        <source>Runs can be of any suit</source>
+        <translation>Folgen dürfen Farben mischen</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Same</source>
+        <translation>Satz</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Scattered %1</source>
+        <translation>Verstreut %1</translation>
+    </message>
+    <message>
+        <source>Shoot blocks to eliminate adjacent blocks</source>
+        <translation>Schießen Sie Blöcke, um benachbarte Blöcke zu entfernen</translation>
+    </message>
+    <message>
+        <source>Shoot cards to match target value</source>
+        <translation>Schießen Sie Karten, um den Zielwert zu treffen</translation>
+    </message>
+    <message>
+        <source>Shoot letters from the inner perimeter into the target letters.</source>
+        <translation>Schießen Sie Buchstaben vom inneren Rand auf die Zielbuchstaben.</translation>
+    </message>
+    <message>
+        <source>Shoot letters to form words</source>
+        <translation>Schießen Sie Buchstaben, um Wörter zu bilden</translation>
+    </message>
+    <message>
+        <source>Show Words</source>
+        <translation>Wörter zeigen</translation>
+    </message>
+    <message>
+        <source>Small Square</source>
+        <translation>Kleines Quadrat</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>Special gravitation attractor may be deposited to attract letters towards it</source>
+        <translation>Ein Schwerkraftpunkt kann abgelegt werden, der Buchstaben anzieht</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Subtraction</source>
+        <translation>Subtraktion</translation>
+    </message>
+    <message>
+        <source>T</source>
+        <translation>T</translation>
+    </message>
+    <message>
+        <source>Target is now %1</source>
+        <translation>Das Ziel ist jetzt %1</translation>
+    </message>
+    <message>
+        <source>Target of additions will be varied</source>
+        <translation>Das Ziel der Additionen wechselt</translation>
+    </message>
+    <message>
+        <source>Target of additions will be vary</source>
+        <translation>Das Ziel der Additionen wechselt</translation>
+    </message>
+    <message>
+        <source>Tile Size:</source>
+        <translation>Steingröße:</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up - Game is Over !</source>
+        <translation>Die Zeit ist um – Spiel vorbei!</translation>
+    </message>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>Tipp des Tages</translation>
+    </message>
+    <message>
+        <source>Top Left</source>
+        <translation>Oben links</translation>
+    </message>
+    <message>
+        <source>Top Right</source>
+        <translation>Oben rechts</translation>
+    </message>
+    <message>
+        <source>Trace</source>
+        <translation>Ablaufprotokoll</translation>
+    </message>
+    <message>
+        <source>Turn gravity affects on or off</source>
+        <translation>Schwerkraft ein- oder ausschalten</translation>
+    </message>
+    <message>
+        <source>Turn on deflections to bounce letters from target corners.</source>
+        <translation>Schalten Sie Abpraller ein, damit Buchstaben von den Ecken der Ziele abprallen.</translation>
+    </message>
+    <message>
+        <source>Turn on gravity for field-altering effects.</source>
+        <translation>Schalten Sie die Schwerkraft ein, damit sich das Spielfeld verändert.</translation>
+    </message>
+    <message>
+        <source>Turn on magnetism to make letters stick to sides of targets.</source>
+        <translation>Schalten Sie den Magnetismus ein, damit Buchstaben seitlich an Zielen haften.</translation>
+    </message>
+    <message>
+        <source>U</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Upwards</source>
+        <translation>Aufwärts</translation>
+    </message>
+    <message>
+        <source>Use bombs to blast away trouble spots.</source>
+        <translation>Sprengen Sie schwierige Stellen mit Bomben frei.</translation>
+    </message>
+    <message>
+        <source>Use Images</source>
+        <translation>Bilder verwenden</translation>
+    </message>
+    <message>
+        <source>Use Solid Colors</source>
+        <translation>Volltonfarben verwenden</translation>
+    </message>
+    <message>
+        <source>V</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>Variable Target</source>
+        <translation>Wechselndes Ziel</translation>
+    </message>
+    <message>
+        <source>Visit Web Site</source>
+        <translation>Website besuchen</translation>
+    </message>
+    <message>
+        <source>Visualize a target&apos;s &quot;hot spot&quot; with the Hot Spot option.</source>
+        <translation>Mit der Option „Landepunkt markieren“ sehen Sie, wo ein Stein landet.</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Wild Cards Available</source>
+        <translation>Joker verfügbar</translation>
+    </message>
+    <message>
+        <source>Word Quellion</source>
+        <translation>Wort-Quellion</translation>
+    </message>
+    <message>
+        <source>Words may be formed in any direction including diagonally and backwards.</source>
+        <translation>Wörter zählen in jeder Richtung, auch diagonal und rückwärts.</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>X-Cross</source>
+        <translation>X-Kreuz</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>You can drop a target onto the playing field</source>
+        <translation>Sie können ein Ziel auf das Spielfeld fallen lassen</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+</context>
+<context>
+    <name>quellion::ui::AboutBox</name>
+    <message>
+        <source>About Quellion</source>
+        <translation>Über Quellion</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>A tile-shooting puzzle of words, numbers, cards and blocks.</source>
+        <translation>Ein Schießspiel mit Steinen aus Wörtern, Zahlen, Karten und Blöcken.</translation>
+    </message>
+    <message>
+        <source>Support: %1</source>
+        <translation>Hilfe: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quellion::ui::ColoursDialog</name>
+    <message>
+        <source>Click to choose a colour</source>
+        <translation>Klicken Sie, um eine Farbe zu wählen</translation>
+    </message>
+</context>
+<context>
+    <name>quellion::ui::MainWindow</name>
+    <message>
+        <source>Check our website via the internet for new announcements?</source>
+        <translation>Auf unserer Website im Internet nach Neuigkeiten sehen?</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Schreiben nicht möglich: %1</translation>
+    </message>
+</context>
+<context>
+    <name>quellion::ui::NewsWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>This page is not installed.</source>
+        <translation>Diese Seite ist nicht installiert.</translation>
+    </message>
+</context>
+<context>
+    <name>quellion::ui::OptionsDialog</name>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Math</source>
+        <translation>Mathe</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blöcke</translation>
+    </message>
+    <message>
+        <source>Game Settings:</source>
+        <translation>Spieleinstellungen:</translation>
+    </message>
+    <message>
+        <source>Matching Directions:</source>
+        <translation>Leserichtungen:</translation>
+    </message>
+    <message>
+        <source>Music Volume:</source>
+        <translation>Musiklautstärke:</translation>
+    </message>
+    <message>
+        <source>Gravity Effects:</source>
+        <translation>Schwerkraft:</translation>
+    </message>
+    <message>
+        <source>Operations:</source>
+        <translation>Rechenarten:</translation>
+    </message>
+    <message>
+        <source>Type of Game:</source>
+        <translation>Spielart:</translation>
+    </message>
+    <message>
+        <source>Quellion - Options</source>
+        <translation>Quellion – Optionen</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Quit first to change options</source>
+        <translation>Erst aufgeben, dann Optionen ändern</translation>
+    </message>
+    <message>
+        <source>New Game</source>
+        <translation>Neues Spiel</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Click to move centre of gravity hot spot</source>
+        <translation>Klicken Sie, um den Schwerpunkt zu versetzen</translation>
+    </message>
+    <message>
+        <source>Keep English</source>
+        <translation>Englisch beibehalten</translation>
+    </message>
+    <message>
+        <source>Show the game in English even when the system speaks another language. Takes effect at the next start.</source>
+        <translation>Das Spiel auch dann auf Englisch zeigen, wenn das System eine andere Sprache spricht. Wirkt ab dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>Louder</source>
+        <translation>Lauter</translation>
+    </message>
+    <message>
+        <source>Quieter</source>
+        <translation>Leiser</translation>
+    </message>
+    <message>
+        <source>Select word lists</source>
+        <translation>Wortlisten wählen</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ansehen</translation>
+    </message>
+    <message>
+        <source>Create New List</source>
+        <translation>Neue Liste anlegen</translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation>Sortieren</translation>
+    </message>
+    <message>
+        <source>Sort by Size</source>
+        <translation>Nach Länge sortieren</translation>
+    </message>
+    <message>
+        <source>Move Words</source>
+        <translation>Wörter verschieben</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <source>Del</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Loading ...</source>
+        <translation>Wird geladen ...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words.</source>
+        <translation>
+            <numerusform>%n Wort.</numerusform>
+            <numerusform>%n Wörter.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>quellion::ui::StatisticsDialog</name>
+    <message>
+        <source>Each bar is one game, the oldest of the last 100 at the left: green for a completed level, red for a game quit or out of time.</source>
+        <translation>Jeder Balken ist ein Spiel, das älteste der letzten 100 links: grün für ein geschafftes Level, rot für ein aufgegebenes oder abgelaufenes Spiel.</translation>
+    </message>
+    <message>
+        <source>Each pair of bars is one of the last 30 days, today at the right: green counts completed levels, red games quit or out of time.</source>
+        <translation>Jedes Balkenpaar ist einer der letzten 30 Tage, heute rechts: grün zählt geschaffte Level, rot aufgegebene oder abgelaufene Spiele.</translation>
+    </message>
+    <message>
+        <source>Each pair of bars is a grid size, bar n for grids of up to 5 x n cells: green counts completed levels, red games quit or out of time.</source>
+        <translation>Jedes Balkenpaar ist eine Feldgröße, Balken n für Felder bis 5 x n Zellen: grün zählt geschaffte Level, rot aufgegebene oder abgelaufene Spiele.</translation>
+    </message>
+    <message>
+        <source>Last 100</source>
+        <translation>Letzte 100</translation>
+    </message>
+    <message>
+        <source>Time Limit</source>
+        <translation>Zeitlimit</translation>
+    </message>
+    <message>
+        <source># of Tiles</source>
+        <translation>Anzahl Steine</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Show By:</source>
+        <translation>Anzeigen nach:</translation>
+    </message>
+    <message>
+        <source>By Game:</source>
+        <translation>Nach Spiel:</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Math</source>
+        <translation>Mathe</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>Blöcke</translation>
+    </message>
+    <message>
+        <source>By Options:</source>
+        <translation>Nach Optionen:</translation>
+    </message>
+    <message>
+        <source># Incomplete:</source>
+        <translation>Nicht geschafft:</translation>
+    </message>
+    <message>
+        <source># Completed:</source>
+        <translation>Geschafft:</translation>
+    </message>
+    <message>
+        <source>Games Played:</source>
+        <translation>Gespielt:</translation>
+    </message>
+    <message>
+        <source>Success Rate:</source>
+        <translation>Erfolgsquote:</translation>
+    </message>
+    <message>
+        <source>Display your statistics by selecting any combination of filters.</source>
+        <translation>Wählen Sie beliebige Filter, um Ihre Statistik anzuzeigen.</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Fertig</translation>
+    </message>
+</context>
+<context>
+    <name>quellion::ui::TileManager</name>
+    <message>
+        <source>Create New Style</source>
+        <translation>Neuen Stil anlegen</translation>
+    </message>
+    <message>
+        <source>Font Name</source>
+        <translation>Schriftart</translation>
+    </message>
+    <message>
+        <source>is an image</source>
+        <translation>ist ein Bild</translation>
+    </message>
+    <message>
+        <source>is a solid color</source>
+        <translation>ist eine Volltonfarbe</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Tile Manager</source>
+        <translation>Steine verwalten</translation>
+    </message>
+    <message>
+        <source>Creating New Style</source>
+        <translation>Neuer Stil</translation>
+    </message>
+    <message>
+        <source>Style Name</source>
+        <translation>Name des Stils</translation>
+    </message>
+    <message>
+        <source>Perimeter</source>
+        <translation>Randstein</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>Ausgewählt</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Matched</source>
+        <translation>Gefunden</translation>
+    </message>
+    <message>
+        <source>Font Color</source>
+        <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>Copy image into current tile</source>
+        <translation>Bild in den aktuellen Stein kopieren</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Style:</source>
+        <translation>Stil:</translation>
+    </message>
+    <message>
+        <source>Tile:</source>
+        <translation>Stein:</translation>
+    </message>
+    <message>
+        <source>Tile Background:</source>
+        <translation>Steinhintergrund:</translation>
+    </message>
+    <message>
+        <source>Image must fill this square:</source>
+        <translation>Das Bild muss dieses Quadrat füllen:</translation>
+    </message>
+    <message>
+        <source>View image files ...</source>
+        <translation>Bilddateien ansehen ...</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>quellion::ui::TipsDialog</name>
+    <message>
+        <source>Oops...</source>
+        <translation>Hoppla ...</translation>
+    </message>
+    <message>
+        <source>Show Tips at Startup</source>
+        <translation>Tipps beim Start zeigen</translation>
+    </message>
+    <message>
+        <source>Next Tip</source>
+        <translation>Nächster Tipp</translation>
+    </message>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>Tipp des Tages</translation>
+    </message>
+    <message>
+        <source>Sorry, no (more) tips are available. You can disable this message by unchecking &quot;%1&quot; at the bottom of this dialog.</source>
+        <translation>Leider gibt es keine (weiteren) Tipps. Sie können diese Meldung abschalten, indem Sie unten in diesem Fenster „%1“ abwählen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quellion::ui::WindowFrame</name>
+    <message>
+        <source>Thinking</source>
+        <translation>Rechne</translation>
+    </message>
+    <message>
+        <source>Style</source>
+        <translation>Stil</translation>
+    </message>
+    <message>
+        <source>Change block texture colors and style</source>
+        <translation>Farben und Stil der Steine ändern</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Auto</translation>
+    </message>
+</context>
 </TS>

@@ -41,7 +41,7 @@ void SupportLine::mouseReleaseEvent(QMouseEvent* event) {
 
 AboutBox::AboutBox(const QString& qnDir, QWidget* parent) : QDialog(parent) {
     setObjectName("frmAbout");
-    setWindowTitle("About Quellion");
+    setWindowTitle(tr("About Quellion"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(ScreenFont("Tahoma", 8));
@@ -63,19 +63,19 @@ AboutBox::AboutBox(const QString& qnDir, QWidget* parent) : QDialog(parent) {
     auto* name = new QLabel("Quellion", panel_);
     name->setFont(ScreenFont("Tahoma", 14, true));
     text->addWidget(name);
-    auto* version = new QLabel("Version 1.0", panel_);
+    auto* version = new QLabel(tr("Version %1").arg("1.0"), panel_);
     version->setObjectName("Version");
     text->addWidget(version);
     text->addWidget(
-        new QLabel("A tile-shooting puzzle of words, numbers, cards and blocks.", panel_));
-    support_ = new SupportLine(QString("Support: ") + kSupportEmail, panel_);
+        new QLabel(tr("A tile-shooting puzzle of words, numbers, cards and blocks."), panel_));
+    support_ = new SupportLine(tr("Support: %1").arg(kSupportEmail), panel_);
     support_->setObjectName("Support");
     support_->setCursor(Qt::PointingHandCursor);
     text->addWidget(support_);
     inside->addLayout(text);
     column->addWidget(panel_);
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setDefault(true);
     column->addWidget(ok, 0, Qt::AlignHCenter);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

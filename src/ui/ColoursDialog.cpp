@@ -58,7 +58,7 @@ ColoursDialog::ColoursDialog(std::function<void()> renewBackground, QWidget* par
         rgb_[i]->setFixedSize(23, 19);
         rgb_[i]->setFrameShape(QFrame::Box);
         rgb_[i]->setAutoFillBackground(true);
-        rgb_[i]->setToolTip("Click to choose a colour");
+        rgb_[i]->setToolTip(tr("Click to choose a colour"));
         connect(rgb_[i], &ClickLabel::clicked, this,
                 [this, i] { swatchClicked(static_cast<int>(i)); });
     }

@@ -2,19 +2,120 @@
 #include "ui/Language.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
+#include <utility>
+#include <vector>
 
 #include "options/SettingsFile.h"
+#include "ui/CoreTexts.h"
 
 namespace quellion::ui {
 
-QString InstallTranslation(const std::string& dataDir, const SettingsFile& settings) {
+namespace {
+
+QString& Installed() {
+    static QString language;
+    return language;
+}
+
+QString Translate(const QString& source) {
+    return QCoreApplication::translate("Core", source.toUtf8().constData());
+}
+
+// A text with numbers in it ("Target is now 12") is translated as its
+// pattern ("Target is now %1"), the numbers put back in their places.
+bool TranslateNumbers(const QString& text, QString& out) {
+    static const QRegularExpression number("\\d+");
+    QStringList numbers;
+    QString pattern;
+    qsizetype from = 0;
+    for (auto it = number.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        numbers << m.captured();
+        pattern += text.mid(from, m.capturedStart() - from) + "%" + QString::number(numbers.size());
+        from = m.capturedEnd();
+    }
+    if (numbers.isEmpty() || numbers.size() > 9) return false;
+    pattern += text.mid(from);
+    QString translated = Translate(pattern);
+    if (translated == pattern) return false;
+    for (const QString& n : numbers)
+        translated = translated.arg(n);
+    out = translated;
+    return true;
+}
+
+// The core's texts with places for names and paths ("Unable to write to
+// %1"), each as the expression that finds its places in a shown text.
+const std::vector<std::pair<QRegularExpression, QString>>& PlaceTexts() {
+    static const std::vector<std::pair<QRegularExpression, QString>> texts = [] {
+        std::vector<std::pair<QRegularExpression, QString>> t;
+        static const QRegularExpression place("%[1-9]");
+        for (const char* source : CoreTexts()) {
+            const QString s = QString::fromUtf8(source);
+            if (!s.contains(place)) continue;
+            QString expression = "^";
+            qsizetype from = 0;
+            for (auto it = place.globalMatch(s); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                expression += QRegularExpression::escape(s.mid(from, m.capturedStart() - from));
+                expression += "(.+?)";
+                from = m.capturedEnd();
+            }
+            expression += QRegularExpression::escape(s.mid(from)) + "$";
+            t.emplace_back(
+                QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption), s);
+        }
+        return t;
+    }();
+    return texts;
+}
+
+bool TranslatePlaces(const QString& text, QString& out) {
+    for (const auto& [expression, source] : PlaceTexts()) {
+        const QRegularExpressionMatch m = expression.match(text);
+        if (!m.hasMatch()) continue;
+        QString translated = Translate(source);
+        if (translated == source) return false;
+        // Each place is filled at once, so a name holding "%2" stays as it is.
+        QStringList places;
+        for (int i = 1; i <= m.lastCapturedIndex(); i++)
+            places << m.captured(i);
+        switch (places.size()) {
+            case 1:
+                out = translated.arg(places[0]);
+                return true;
+            case 2:
+                out = translated.arg(places[0], places[1]);
+                return true;
+            case 3:
+                out = translated.arg(places[0], places[1], places[2]);
+                return true;
+            default:
+                return false;
+        }
+    }
+    return false;
+}
+
+QString TranslateCore(const QString& text) {
+    const QString whole = Translate(text);
+    if (whole != text) return whole;
+    QString out;
+    if (TranslateNumbers(text, out) || TranslatePlaces(text, out)) return out;
+    return text;
+}
+
+}  // namespace
+
+QString InstallTranslation(const std::string& dataDir, const SettingsFile& settings,
+                           const QLocale& locale) {
+    RemoveTranslations();
     if (settings.ReadBool(kLanguageSection, kKeepEnglishKey, false)) return QString();
-    const QLocale locale = QLocale::system();
     auto* game = new QTranslator(qApp);
     const QString folder = QString::fromStdString(dataDir) + "translations";
     // "quellion_de_AT" falls back to "quellion_de"; English needs no file.
@@ -30,34 +131,49 @@ QString InstallTranslation(const std::string& dataDir, const SettingsFile& setti
         QCoreApplication::installTranslator(qt);
     else
         delete qt;
-    return game->language().section('_', 0, 0);
+    Installed() = game->language().section('_', 0, 0);
+    return Installed();
+}
+
+void RemoveTranslations() {
+    for (QTranslator* t : qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly)) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    Installed().clear();
+}
+
+QString CurrentLanguage() {
+    return Installed();
+}
+
+QString LocalizedFileName(const QString& folder, const QString& name) {
+    const QString language = CurrentLanguage();
+    if (language.isEmpty()) return name;
+    const qsizetype dot = name.lastIndexOf('.');
+    const QString translated =
+        dot < 0 ? name + "." + language : name.left(dot) + "." + language + name.mid(dot);
+    return QFileInfo::exists(folder + translated) ? translated : name;
 }
 
 QString TrCore(const std::string& latin1) {
     if (latin1.empty()) return QString();
     const QString text = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
-    const QByteArray source = text.toUtf8();
-    const QString whole = QCoreApplication::translate("Core", source.constData());
-    if (whole != text) return whole;
-    // A text with numbers in it ("Target is now 12") is translated as its
-    // pattern ("Target is now %1"), the numbers put back in their places.
-    static const QRegularExpression number("\\d+");
-    QStringList numbers;
-    QString pattern;
-    qsizetype from = 0;
-    for (auto it = number.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        numbers << m.captured();
-        pattern += text.mid(from, m.capturedStart() - from) + "%" + QString::number(numbers.size());
-        from = m.capturedEnd();
-    }
-    if (numbers.isEmpty() || numbers.size() > 9) return text;
-    pattern += text.mid(from);
-    QString translated = QCoreApplication::translate("Core", pattern.toUtf8().constData());
-    if (translated == pattern) return text;
-    for (const QString& n : numbers)
-        translated = translated.arg(n);
-    return translated;
+    // The banner pads its texts with spaces; the translation knows them bare.
+    qsizetype first = 0, last = text.size();
+    while (first < last && text[first].isSpace())
+        first++;
+    while (last > first && text[last - 1].isSpace())
+        last--;
+    if (first == last) return text;
+    return text.left(first) + TranslateCore(text.mid(first, last - first)) + text.mid(last);
+}
+
+QString TrCoreMessage(const std::string& localText) {
+    const QString text =
+        QString::fromLocal8Bit(localText.data(), static_cast<qsizetype>(localText.size()));
+    QString out;
+    return TranslatePlaces(text, out) ? out : text;
 }
 
 }  // namespace quellion::ui

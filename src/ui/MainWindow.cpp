@@ -34,6 +34,7 @@
 #include "ui/BoardCanvas.h"
 #include "ui/Canvas.h"
 #include "ui/ColoursDialog.h"
+#include "ui/Language.h"
 #include "ui/NewsWindow.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PlayArea.h"
@@ -243,7 +244,7 @@ ColoursDialog& MainWindow::colours() {
 void MainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
     for (const MenuSpec& m : Menus()) {
-        QMenu* menu = bar->addMenu(m.caption);
+        QMenu* menu = bar->addMenu(TrCore(m.caption));
         menu->setObjectName(m.name);
         menus_[m.name] = menu;
     }
@@ -252,7 +253,7 @@ void MainWindow::buildMenus() {
     for (const CommandSpec& c : CommandTable()) {
         QMenu* menu = menus_.at(c.menu);
         if (c.separatorBefore) menu->addSeparator()->setVisible(!c.separatorHidden);
-        QAction* a = menu->addAction(c.caption);
+        QAction* a = menu->addAction(TrCore(c.caption));
         a->setObjectName(c.name);
         a->setVisible(c.visible);
         a->setCheckable(c.checkable);
@@ -300,7 +301,8 @@ void MainWindow::runCommand(CommandId id) {
             break;
         case CommandId::HowToPlay:
             QApplication::setOverrideCursor(Qt::WaitCursor);
-            QDesktopServices::openUrl(QUrl::fromLocalFile(qnDir_ + "qn.htm"));
+            QDesktopServices::openUrl(
+                QUrl::fromLocalFile(qnDir_ + LocalizedFileName(qnDir_, "qn.htm")));
             QApplication::restoreOverrideCursor();
             break;
         case CommandId::DictionaryLookup:
@@ -368,7 +370,7 @@ void MainWindow::openAddress(const QString& address) {
 
 void MainWindow::askForNews() {
     const auto answer = QMessageBox::warning(
-        this, "Quellion", "Check our website via the internet for new announcements?",
+        this, "Quellion", tr("Check our website via the internet for new announcements?"),
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::No) return;
     NewsWindow& news = *newsWindow();
@@ -409,7 +411,7 @@ void MainWindow::showPhase() {
 }
 
 void MainWindow::showCaption() {
-    setWindowTitle(Latin1(game_->frame().caption));
+    setWindowTitle(TrCore(game_->frame().caption));
 }
 
 void MainWindow::loadStyle(const std::string& name) {
@@ -443,7 +445,7 @@ void MainWindow::loadWordLists() {
     dictionary_->Create(
         appDir_ + "DICT/", Dictionary::kWordLists,
         [this](const std::string& status) {
-            frame_->setStatusText(Latin1(status));
+            frame_->setStatusText(TrCore(status));
             platform_->processMessages();
         },
         11);
@@ -507,7 +509,7 @@ void MainWindow::applyStartupSettings() {
     const MusicScan scan = ScanMusic(FindFileIgnoringCase(appDir_, "MUSIC") + "/");
     for (const std::string& error : scan.errors) {
         if (closing_) return;
-        QMessageBox::critical(this, "Quellion", QString::fromLocal8Bit(error));
+        QMessageBox::critical(this, "Quellion", TrCoreMessage(error));
     }
     if (closing_) return;
     music_->setTracks(scan.tracks);
@@ -549,7 +551,7 @@ void MainWindow::saveAndClose() {
             game_->setTips(showTipsAtStartup(), lastTip());
             WriteSavedState(game_->saved(), options_, settings_);
         } catch (const SettingsWriteError& e) {
-            QMessageBox::critical(nullptr, "Quellion", QString::fromLocal8Bit(e.what()));
+            QMessageBox::critical(nullptr, "Quellion", TrCoreMessage(e.what()));
         }
     }
     frame_->setStatusText(QString());
@@ -579,7 +581,7 @@ void MainWindow::recordGame(const std::string& outcome) {
     r.tick = static_cast<int32_t>(startTick_);
     const std::string path = statisticsPath();
     if (!AppendStatsRecord(path, r))
-        frame_->setStatusText("Unable to write to " + QString::fromLocal8Bit(path));
+        frame_->setStatusText(tr("Unable to write to %1").arg(QString::fromLocal8Bit(path)));
 }
 
 // Statistics live beside the settings file: in the per-user folder when the
@@ -598,7 +600,7 @@ void MainWindow::editTileStyles() {
     // Left on "Create New Style" without saving, the editor names no style:
     // the one in play stays.
     std::string name = editor.styleName().toStdString();
-    if (name.empty() || name == "Create New Style") name = game_->styleSection().substr(6);
+    if (name.empty() || editor.newStyleChosen()) name = game_->styleSection().substr(6);
     loadStyle(name);
     canvas_->drawField();
 }

@@ -21,7 +21,7 @@ NewsWindow::NewsWindow(QWidget* parent) : QDialog(parent), browser_(new QTextBro
     column->addWidget(browser_);
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto* close = new QPushButton("Close", this);
+    auto* close = new QPushButton(tr("Close"), this);
     row->addWidget(close);
     column->addLayout(row);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
@@ -31,7 +31,7 @@ void NewsWindow::showPage(const QString& path) {
     if (QFileInfo::exists(path))
         browser_->setSource(QUrl::fromLocalFile(path));
     else
-        browser_->setHtml("<p>This page is not installed.</p>");
+        browser_->setHtml("<p>" + tr("This page is not installed.").toHtmlEscaped() + "</p>");
 }
 
 }  // namespace quellion::ui

@@ -29,6 +29,7 @@
 #include "shell/Game.h"
 #include "shell/GravitySpot.h"
 #include "ui/Canvas.h"
+#include "ui/Language.h"
 #include "ui/OptionWidgets.h"
 
 namespace quellion::ui {
@@ -41,22 +42,30 @@ constexpr int kSizeOff = 0x0082AAFF;
 // How long a hint stays up.
 constexpr int kHintMs = 7000;
 
-const char* const kTabs[] = {"Settings", "Words", "Math", "Cards", "Blocks"};
+// The tabs by the names the option table gives them; the tab shows the
+// name's translation.
+const char* const kTabs[] = {QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Settings"),
+                             QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Words"),
+                             QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Math"),
+                             QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Cards"),
+                             QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Blocks")};
 
-// The captions of the group boxes the table names.
+// The captions of the group boxes the table names, in English: the table's
+// captions are compared with them.
 const std::map<std::string, const char*>& BoxCaptions() {
-    static const std::map<std::string, const char*> captions = {{"gSettings", "Game Settings:"},
-                                                                {"gMatch", "Matching Directions:"},
-                                                                {"gSound", "Music Volume:"},
-                                                                {"gGravity", "Gravity Effects:"},
-                                                                {"Operations", "Operations:"},
-                                                                {"gMathType", "Type of Game:"},
-                                                                {"gCardType", "Type of Game:"},
-                                                                {"gJQK", ""},
-                                                                {"gAce", ""},
-                                                                {"gAceRun", ""},
-                                                                {"gBlockMatch", ""},
-                                                                {"gBlockLook", ""}};
+    static const std::map<std::string, const char*> captions = {
+        {"gSettings", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Game Settings:")},
+        {"gMatch", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Matching Directions:")},
+        {"gSound", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Music Volume:")},
+        {"gGravity", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Gravity Effects:")},
+        {"Operations", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Operations:")},
+        {"gMathType", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Type of Game:")},
+        {"gCardType", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Type of Game:")},
+        {"gJQK", ""},
+        {"gAce", ""},
+        {"gAceRun", ""},
+        {"gBlockMatch", ""},
+        {"gBlockLook", ""}};
     return captions;
 }
 
@@ -79,12 +88,12 @@ QHBoxLayout* NewRow(QLayout* into) {
 OptionsDialog::OptionsDialog(Options& options, SettingsFile& settings, Game& game, QWidget* parent)
     : QDialog(parent), options_(options), settings_(settings), game_(game) {
     setObjectName("fo");
-    setWindowTitle("Quellion - Options");
+    setWindowTitle(tr("Quellion - Options"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFont(ScreenFont("Tahoma", 8));
     chooseColour_ = [this](const QColor& start) {
-        return QColorDialog::getColor(start, this, "Color");
+        return QColorDialog::getColor(start, this, tr("Color"));
     };
 
     auto* column = new QVBoxLayout(this);
@@ -93,15 +102,15 @@ OptionsDialog::OptionsDialog(Options& options, SettingsFile& settings, Game& gam
     buildTabs();
 
     auto* bottom = new QHBoxLayout;
-    lQuit_ = new QLabel("Quit first to change options", this);
+    lQuit_ = new QLabel(tr("Quit first to change options"), this);
     lQuit_->setObjectName("lQuit");
     lQuit_->setStyleSheet("color: red; background: white; font-weight: bold; padding: 2px;");
     lQuit_->setVisible(false);
     bottom->addWidget(lQuit_);
     bottom->addStretch();
-    auto* newGame = new QPushButton("New Game", this);
+    auto* newGame = new QPushButton(tr("New Game"), this);
     newGame->setObjectName("bNewWords");
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("OK");
     ok->setDefault(true);
     bottom->addWidget(newGame);
@@ -126,7 +135,7 @@ void OptionsDialog::buildTabs() {
         columns->addLayout(right);
         pages_[tab] = left;
         pages_[std::string(tab) + "/right"] = right;
-        tabs_->addTab(page, tab);
+        tabs_->addTab(page, tr(tab));
         if (std::string(tab) == "Words") left->addWidget(makeWordListPage());
     }
     for (const OptionSpec& e : Options::table()) {
@@ -134,9 +143,9 @@ void OptionsDialog::buildTabs() {
         if (e.id == Opt::lGravity) {
             QLayout* into = containerFor(e);
             QHBoxLayout* row = NewRow(into);
-            row->addWidget(new QLabel(e.caption, this));
+            row->addWidget(new QLabel(TrCore(e.caption), this));
             gImage_ = new GravityPicture(this);
-            gImage_->setToolTip("Click to move centre of gravity hot spot");
+            gImage_->setToolTip(tr("Click to move centre of gravity hot spot"));
             gImage_->setToolTipDuration(kHintMs);
             row->addWidget(gImage_);
             row->addStretch();
@@ -150,6 +159,22 @@ void OptionsDialog::buildTabs() {
         if (e.id == Opt::BlockImage)
             static_cast<QBoxLayout*>(containerFor(e))->addWidget(makeBlockPictures());
     }
+    // The language is chosen once, at the start: the box is read then.
+    keepEnglish_ = new QCheckBox(tr("Keep English"), this);
+    keepEnglish_->setObjectName("KeepEnglish");
+    keepEnglish_->setToolTip(
+        tr("Show the game in English even when the system speaks another language. "
+           "Takes effect at the next start."));
+    keepEnglish_->setToolTipDuration(kHintMs);
+    static_cast<QBoxLayout*>(pages_.at("Settings/right"))->addWidget(keepEnglish_);
+    connect(keepEnglish_, &QCheckBox::toggled, this, [this](bool on) {
+        if (refreshing_) return;
+        try {
+            settings_.WriteBool(kLanguageSection, kKeepEnglishKey, on);
+        } catch (const SettingsWriteError& e) {
+            reportRefusedWrite(e.what());
+        }
+    });
     for (const auto& [name, layout] : pages_)
         static_cast<QBoxLayout*>(layout)->addStretch();
 }
@@ -159,7 +184,7 @@ QLayout* OptionsDialog::containerFor(const OptionSpec& e) {
     if (box.empty()) return pages_.at(e.tab);
     auto found = boxes_.find(box);
     if (found != boxes_.end()) return found->second->layout();
-    auto* group = new QGroupBox(BoxCaptions().at(box), this);
+    auto* group = new QGroupBox(tr(BoxCaptions().at(box)), this);
     group->setObjectName(QString::fromStdString(box));
     new QVBoxLayout(group);
     boxes_[box] = group;
@@ -172,7 +197,7 @@ void OptionsDialog::addControl(const OptionSpec& e, QLayout* into) {
     QWidget* w = makeControl(e);
     w->setObjectName(e.name);
     if (*e.hint) {
-        w->setToolTip(e.hint);
+        w->setToolTip(TrCore(e.hint));
         w->setToolTipDuration(kHintMs);
     }
     controls_[e.id] = w;
@@ -195,7 +220,7 @@ void OptionsDialog::addControl(const OptionSpec& e, QLayout* into) {
                 lastRow_ = NewRow(into);
                 auto* row = static_cast<QBoxLayout*>(lastRow_);
                 if (*e.caption && !boxCaption && e.id != Opt::lGravity) {
-                    auto* label = new QLabel(e.caption, this);
+                    auto* label = new QLabel(TrCore(e.caption), this);
                     label->setVisible(e.visible);
                     row->addWidget(label);
                 }
@@ -207,16 +232,16 @@ void OptionsDialog::addControl(const OptionSpec& e, QLayout* into) {
             auto* row = NewRow(into);
             row->addWidget(w);
             auto* ends = new QVBoxLayout;
-            ends->addWidget(new QLabel("Louder", this));
+            ends->addWidget(new QLabel(tr("Louder"), this));
             ends->addStretch();
-            ends->addWidget(new QLabel("Quieter", this));
+            ends->addWidget(new QLabel(tr("Quieter"), this));
             row->addLayout(ends);
             row->addStretch();
             break;
         }
         case OptionKind::Colour:
             if (*e.caption) {
-                auto* label = new QLabel(e.caption, this);
+                auto* label = new QLabel(TrCore(e.caption), this);
                 static_cast<QBoxLayout*>(into)->addWidget(label);
                 panelRow_ = NewRow(into);
                 static_cast<QBoxLayout*>(panelRow_)->addStretch();
@@ -231,12 +256,12 @@ QWidget* OptionsDialog::makeControl(const OptionSpec& e) {
     const Opt id = e.id;
     switch (e.kind) {
         case OptionKind::Check: {
-            auto* b = new QCheckBox(e.caption, this);
+            auto* b = new QCheckBox(TrCore(e.caption), this);
             connect(b, &QCheckBox::toggled, this, [this, id](bool on) { choiceChanged(id, on); });
             return b;
         }
         case OptionKind::Radio: {
-            auto* b = new QRadioButton(e.caption, this);
+            auto* b = new QRadioButton(TrCore(e.caption), this);
             // Radio groups are kept by the store, not by Qt's parent rule.
             b->setAutoExclusive(false);
             connect(b, &QRadioButton::toggled, this,
@@ -245,8 +270,10 @@ QWidget* OptionsDialog::makeControl(const OptionSpec& e) {
         }
         case OptionKind::Combo: {
             auto* c = new QComboBox(this);
+            // The items show translated; the store keeps the English item
+            // of the chosen index, as the settings file does.
             for (const std::string& item : Options::items(id))
-                c->addItem(QString::fromStdString(item));
+                c->addItem(TrCore(item));
             if (id == Opt::Format)
                 connect(c, &QComboBox::activated, this, &OptionsDialog::formatChosen);
             else
@@ -298,13 +325,13 @@ QWidget* OptionsDialog::makeWordListPage() {
     auto* page = new QWidget(this);
     auto* col = new QVBoxLayout(page);
     col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(new QLabel("Select word lists", page));
+    col->addWidget(new QLabel(tr("Select word lists"), page));
     kblist_ = new QListWidget(page);
     kblist_->setObjectName("kblist");
     kblist_->setFixedHeight(90);
     col->addWidget(kblist_);
     auto* row = new QHBoxLayout;
-    auto* view = new QPushButton("View", page);
+    auto* view = new QPushButton(tr("View"), page);
     view->setObjectName("View");
     row->addWidget(view);
     lStatus_ = new QLabel(page);
@@ -331,16 +358,17 @@ void OptionsDialog::buildPopup() {
     auto* popup = new QMenu(viewer_);
     popup->setObjectName("popup");
     // The list-editing entries are part of the menu but have no action.
-    for (const char* caption : {"Create New List", "Sort ", "Sort by Size", "Move Words"})
+    for (const QString& caption :
+         {tr("Create New List"), tr("Sort"), tr("Sort by Size"), tr("Move Words")})
         popup->addAction(caption)->setEnabled(false);
     popup->addSeparator();
     // Copying, cutting and deleting only collapse the selection: the viewer
     // shows the lists, it never hands them out or changes them.
-    const std::pair<const char*, QKeySequence> edits[] = {
-        {"Copy", QKeySequence(Qt::CTRL | Qt::Key_C)},
-        {"Copy", QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
-        {"Cut", QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
-        {"Del", QKeySequence(Qt::CTRL | Qt::Key_Delete)}};
+    const std::pair<QString, QKeySequence> edits[] = {
+        {tr("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {tr("Copy"), QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
+        {tr("Cut"), QKeySequence(Qt::SHIFT | Qt::Key_Delete)},
+        {tr("Del"), QKeySequence(Qt::CTRL | Qt::Key_Delete)}};
     for (const auto& [caption, keys] : edits) {
         QAction* a = popup->addAction(caption);
         // Shown beside the entry; the keys themselves are caught before the
@@ -398,7 +426,9 @@ void OptionsDialog::refresh() {
                 break;
             }
             case OptionKind::Edit:
-                static_cast<QLineEdit*>(w)->setText(QString::fromStdString(options_.text(e.id)));
+                // The gravity spot's name shows translated; the store keeps it
+                // in English.
+                static_cast<QLineEdit*>(w)->setText(TrCore(options_.text(e.id)));
                 break;
             case OptionKind::Spin:
                 static_cast<QSpinBox*>(w)->setValue(options_.value(e.id));
@@ -413,6 +443,7 @@ void OptionsDialog::refresh() {
         w->setEnabled(options_.enabled(e.id));
     }
     // The rules of a running game stay as they were set up.
+    keepEnglish_->setChecked(settings_.ReadBool(kLanguageSection, kKeepEnglishKey, false));
     const bool idle = game_.phase() == Phase::Idle;
     box("gSettings")->setEnabled(idle);
     box("gMatch")->setEnabled(idle);
@@ -511,7 +542,7 @@ void OptionsDialog::blockColourClicked(Opt id) {
 }
 
 void OptionsDialog::reportRefusedWrite(const char* what) {
-    QMessageBox::critical(this, "Quellion", QString::fromLocal8Bit(what));
+    QMessageBox::critical(this, "Quellion", TrCoreMessage(what));
 }
 
 void OptionsDialog::wordListsChanged() {
@@ -528,7 +559,7 @@ void OptionsDialog::wordListsChanged() {
 
 void OptionsDialog::viewWords() {
     viewer_->clear();
-    lStatus_->setText("Loading ...");
+    lStatus_->setText(tr("Loading ..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
     QString text = dictionary_ ? Latin1(dictionary_->AllText()) : QString();
@@ -543,7 +574,7 @@ void OptionsDialog::viewWords() {
     for (const QString& line : text.split('\n'))
         if (!line.trimmed().isEmpty()) words++;
     QApplication::restoreOverrideCursor();
-    lStatus_->setText(QString("%1 words.").arg(words));
+    lStatus_->setText(tr("%n words.", nullptr, words));
     tabs_->setCurrentIndex(1);
 }
 

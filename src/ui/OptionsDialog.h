@@ -59,6 +59,8 @@ class OptionsDialog : public QDialog {
     QLabel* status() const { return lStatus_; }
     QTabWidget* tabs() const { return tabs_; }
     QLabel* quitNotice() const { return lQuit_; }
+    // The "Keep English" box: [Language] KeepEnglish, read at the next start.
+    QCheckBox* keepEnglish() const { return keepEnglish_; }
     // The colour dialog, replaceable so a test can answer it.
     // Called with the slider's position when the player moves the volume.
     std::function<void(int position)> volumeChanged;
@@ -108,6 +110,7 @@ class OptionsDialog : public QDialog {
     QPlainTextEdit* viewer_ = nullptr;
     QLabel* lStatus_ = nullptr;
     QLabel* lQuit_ = nullptr;
+    QCheckBox* keepEnglish_ = nullptr;
     // The last pointer position over the gravity picture, in its pixels.
     int spotX_ = 0, spotY_ = 0;
     bool refreshing_ = false;

@@ -26,19 +26,22 @@ QString Today() {
     return QDate::currentDate().toString("yyyy-MM-dd");
 }
 
-const char* Meaning(StatsView view) {
+QString Meaning(StatsView view) {
     switch (view) {
         case StatsView::Last100:
-            return "Each bar is one game, the oldest of the last 100 at the left: green for a "
-                   "completed level, red for a game quit or out of time.";
+            return StatisticsDialog::tr(
+                "Each bar is one game, the oldest of the last 100 at the left: green for a "
+                "completed level, red for a game quit or out of time.");
         case StatsView::TimeLimit:
-            return "Each pair of bars is one of the last 30 days, today at the right: green "
-                   "counts completed levels, red games quit or out of time.";
+            return StatisticsDialog::tr(
+                "Each pair of bars is one of the last 30 days, today at the right: green "
+                "counts completed levels, red games quit or out of time.");
         case StatsView::Tiles:
-            return "Each pair of bars is a grid size, bar n for grids of up to 5 x n cells: "
-                   "green counts completed levels, red games quit or out of time.";
+            return StatisticsDialog::tr(
+                "Each pair of bars is a grid size, bar n for grids of up to 5 x n cells: "
+                "green counts completed levels, red games quit or out of time.");
     }
-    return "";
+    return QString();
 }
 
 }  // namespace
@@ -99,14 +102,14 @@ StatisticsDialog::StatisticsDialog(std::string statsPath, QWidget* parent)
     : QDialog(parent),
       zzTop_(new QLabel("0 -", this)),
       meaning_(new QLabel(this)),
-      Last100_(new QRadioButton("Last 100", this)),
-      TimeLimit_(new QRadioButton("Time Limit", this)),
-      Tiles_(new QRadioButton("# of Tiles", this)),
+      Last100_(new QRadioButton(tr("Last 100"), this)),
+      TimeLimit_(new QRadioButton(tr("Time Limit"), this)),
+      Tiles_(new QRadioButton(tr("# of Tiles"), this)),
       nLost_(new QLabel("0", this)),
       nCompleted_(new QLabel("0", this)),
       nPlayed_(new QLabel("0", this)),
       Success_(new QLabel("0%", this)) {
-    setWindowTitle("Statistics");
+    setWindowTitle(tr("Statistics"));
     setObjectName("frmStats");
 
     // The chart: the paint box, its axis captions and the full-height mark.
@@ -126,7 +129,7 @@ StatisticsDialog::StatisticsDialog(std::string statsPath, QWidget* parent)
     zzTop_->move(kMargin + kBoxWidth + 2, kMargin - 6);
     connect(H_, &StatsChartBox::counted, this, &StatisticsDialog::showTotals);
 
-    auto* showBy = new QGroupBox("Show By:", this);
+    auto* showBy = new QGroupBox(tr("Show By:"), this);
     auto* showByRow = new QVBoxLayout(showBy);
     Last100_->setObjectName("Last100");
     TimeLimit_->setObjectName("TimeLimit");
@@ -139,13 +142,13 @@ StatisticsDialog::StatisticsDialog(std::string statsPath, QWidget* parent)
     }
     Last100_->setChecked(true);
 
-    auto* byGame = new QGroupBox("By Game:", this);
+    auto* byGame = new QGroupBox(tr("By Game:"), this);
     auto* byGameRow = new QVBoxLayout(byGame);
-    const std::pair<const char*, const char*> games[] = {{"All", "All"},
-                                                         {"Words", "Words"},
-                                                         {"Math", "Math"},
-                                                         {"Cards", "Cards"},
-                                                         {"Blocks", "Blocks"}};
+    const std::pair<const char*, QString> games[] = {{"All", tr("All")},
+                                                     {"Words", tr("Words")},
+                                                     {"Math", tr("Math")},
+                                                     {"Cards", tr("Cards")},
+                                                     {"Blocks", tr("Blocks")}};
     for (size_t i = 0; i < games_.size(); i++) {
         games_[i] = new QRadioButton(games[i].second, byGame);
         games_[i]->setObjectName(games[i].first);
@@ -155,14 +158,14 @@ StatisticsDialog::StatisticsDialog(std::string statsPath, QWidget* parent)
         });
     }
     games_[0]->setChecked(true);
-    auto* byOptions = new QGroupBox("By Options:", this);
+    auto* byOptions = new QGroupBox(tr("By Options:"), this);
     byOptions->setMinimumWidth(120);
 
     auto* totals = new QGridLayout;
-    const std::pair<const char*, QLabel*> rows[] = {{"# Incomplete:", nLost_},
-                                                    {"# Completed:", nCompleted_},
-                                                    {"Games Played:", nPlayed_},
-                                                    {"Success Rate:", Success_}};
+    const std::pair<QString, QLabel*> rows[] = {{tr("# Incomplete:"), nLost_},
+                                                {tr("# Completed:"), nCompleted_},
+                                                {tr("Games Played:"), nPlayed_},
+                                                {tr("Success Rate:"), Success_}};
     const char* rowNames[] = {"nLost", "nCompleted", "nPlayed", "Success"};
     for (int r = 0; r < 4; r++) {
         totals->addWidget(new QLabel(rows[r].first, this), r, 0);
@@ -174,11 +177,11 @@ StatisticsDialog::StatisticsDialog(std::string statsPath, QWidget* parent)
     Success_->setFont(QFont("DejaVu Sans Mono"));
 
     auto* hint =
-        new QLabel("Display your statistics by selecting any combination of filters.", this);
+        new QLabel(tr("Display your statistics by selecting any combination of filters."), this);
     hint->setWordWrap(true);
     meaning_->setObjectName("meaning");
     meaning_->setWordWrap(true);
-    auto* done = new QPushButton("Done", this);
+    auto* done = new QPushButton(tr("Done"), this);
     done->setObjectName("Done");
     connect(done, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -19,12 +19,14 @@
 
 #include "presentation/Style.h"
 #include "ui/Canvas.h"
+#include "ui/Language.h"
 
 namespace quellion::ui {
 
 namespace {
 
-constexpr const char* kCreateNew = "Create New Style";
+constexpr const char* kCreateNew =
+    QT_TRANSLATE_NOOP("quellion::ui::TileManager", "Create New Style");
 constexpr int kEditorTileColour = 16711680;
 constexpr int kEditorFontColour = 16777215;
 // The square a texture must fill: the largest cell pitch and the 49 pixels
@@ -52,12 +54,12 @@ TileManager::TileManager(SettingsFile& settings, std::string appDir, QWidget* pa
       appDir_(std::move(appDir)),
       Style_(new QComboBox(this)),
       WhichTile_(new QComboBox(this)),
-      bFont_(new QPushButton("Font Name", this)),
-      rImage_(new QRadioButton("is an image", this)),
-      rSolid_(new QRadioButton("is a solid color", this)),
-      bCopy_(new QPushButton("Copy", this)),
-      bColor_(new QPushButton("Color", this)),
-      bSave_(new QPushButton("Save", this)),
+      bFont_(new QPushButton(tr("Font Name"), this)),
+      rImage_(new QRadioButton(tr("is an image"), this)),
+      rSolid_(new QRadioButton(tr("is a solid color"), this)),
+      bCopy_(new QPushButton(tr("Copy"), this)),
+      bColor_(new QPushButton(tr("Color"), this)),
+      bSave_(new QPushButton(tr("Save"), this)),
       pTile_(new QLabel(this)),
       iTile_(new QLabel(pTile_)),
       gtile_(new QLabel("W", pTile_)),
@@ -66,7 +68,7 @@ TileManager::TileManager(SettingsFile& settings, std::string appDir, QWidget* pa
       DirectoryListBox1_(new QListWidget(this)),
       FileListBox1_(new QListWidget(this)),
       iImage_(new QLabel) {
-    setWindowTitle("Tile Manager");
+    setWindowTitle(tr("Tile Manager"));
     setObjectName("frmBG");
 
     chooseColour = [this](QColor start) { return QColorDialog::getColor(start, this); };
@@ -78,27 +80,27 @@ TileManager::TileManager(SettingsFile& settings, std::string appDir, QWidget* pa
     };
     askStyleName = [this](QString& name) {
         bool ok = false;
-        name = QInputDialog::getText(this, "Creating New Style", "Style Name", QLineEdit::Normal,
-                                     QString(), &ok);
+        name = QInputDialog::getText(this, tr("Creating New Style"), tr("Style Name"),
+                                     QLineEdit::Normal, QString(), &ok);
         return ok;
     };
     reportError = [this](const QString& m) { QMessageBox::critical(this, "Quellion", m); };
 
     Style_->setObjectName("Style");
-    Style_->addItem(kCreateNew);
+    Style_->addItem(tr(kCreateNew));
     for (const std::string& name : StyleNames(settings_))
         Style_->addItem(Latin1(name));
     Style_->setCurrentIndex(-1);
     WhichTile_->setObjectName("WhichTile");
-    WhichTile_->addItems({"Perimeter", "Selected", "Target", "Matched"});
+    WhichTile_->addItems({tr("Perimeter"), tr("Selected"), tr("Target"), tr("Matched")});
     WhichTile_->setCurrentIndex(0);
     bFont_->setObjectName("bFont");
-    auto* BitBtn1 = new QPushButton("Font Color", this);
+    auto* BitBtn1 = new QPushButton(tr("Font Color"), this);
     BitBtn1->setObjectName("BitBtn1");
     rImage_->setObjectName("rImage");
     rSolid_->setObjectName("rSolid");
     bCopy_->setObjectName("bCopy");
-    bCopy_->setToolTip("Copy image into current tile");
+    bCopy_->setToolTip(tr("Copy image into current tile"));
     bColor_->setObjectName("bColor");
     bColor_->setEnabled(false);
     bSave_->setObjectName("bSave");
@@ -133,17 +135,17 @@ TileManager::TileManager(SettingsFile& settings, std::string appDir, QWidget* pa
     iImage_->setObjectName("iImage");
     iImage_->setFixedSize(kTextureSquare, kTextureSquare);
     iImage_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    auto* OK = new QPushButton("OK", this);
+    auto* OK = new QPushButton(tr("OK"), this);
     OK->setObjectName("OK");
 
     // Layout: style and role on top, the tile's settings beside its sample,
     // the browser and the preview below.
     auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel("Style:", this));
+    top->addWidget(new QLabel(tr("Style:"), this));
     top->addWidget(Style_, 1);
-    top->addWidget(new QLabel("Tile:", this));
+    top->addWidget(new QLabel(tr("Tile:"), this));
     top->addWidget(WhichTile_);
-    auto* background = new QGroupBox("Tile Background:", this);
+    auto* background = new QGroupBox(tr("Tile Background:"), this);
     auto* bgRows = new QVBoxLayout(background);
     auto* imageRow = new QHBoxLayout;
     imageRow->addWidget(rImage_);
@@ -161,11 +163,11 @@ TileManager::TileManager(SettingsFile& settings, std::string appDir, QWidget* pa
     middle->addWidget(background);
     middle->addWidget(pTile_, 0, Qt::AlignCenter);
     middle->addWidget(bSave_, 0, Qt::AlignVCenter);
-    auto* frame = new QGroupBox("Image must fill this square:", this);
+    auto* frame = new QGroupBox(tr("Image must fill this square:"), this);
     auto* frameRow = new QVBoxLayout(frame);
     frameRow->addWidget(iImage_, 0, Qt::AlignCenter);
     auto* browser = new QGridLayout;
-    browser->addWidget(new QLabel("View image files ...", this), 0, 0, 1, 2);
+    browser->addWidget(new QLabel(tr("View image files ..."), this), 0, 0, 1, 2);
     browser->addWidget(DriveComboBox1_, 1, 0);
     browser->addWidget(DirectoryListBox1_, 2, 0);
     browser->addWidget(FileListBox1_, 2, 1);
@@ -216,6 +218,10 @@ QString TileManager::styleName() const {
     return Style_->currentIndex() < 0 ? QString() : Style_->currentText();
 }
 
+bool TileManager::newStyleChosen() const {
+    return Style_->currentIndex() == 0;
+}
+
 void TileManager::setStyleName(const QString& name) {
     Style_->setCurrentIndex(Style_->findText(name));
 }
@@ -240,7 +246,7 @@ void TileManager::showEvent(QShowEvent* event) {
 
 void TileManager::styleChange() {
     const QString name = styleName();
-    if (name == kCreateNew) return;
+    if (newStyleChosen()) return;
     if (loadStyle) loadStyle(name.toStdString());
     bSave_->setEnabled(false);
     StyleSection_ = StyleSection(name.toStdString());
@@ -368,7 +374,7 @@ void TileManager::browse(const QString& folder) {
         try {
             settings_.WriteString("Options", "Textures", folder_.toStdString());
         } catch (const SettingsWriteError& e) {
-            if (reportError) reportError(QString::fromLocal8Bit(e.what()));
+            if (reportError) reportError(TrCoreMessage(e.what()));
         }
     }
 }
@@ -394,7 +400,7 @@ void TileManager::copyClicked() {
 void TileManager::saveClicked() {
     QString name = styleName();
     if (name.isEmpty()) return;
-    if (name == kCreateNew) {
+    if (newStyleChosen()) {
         QString asked;
         if (!askStyleName || !askStyleName(asked)) return;
         asked = asked.trimmed();
@@ -414,7 +420,7 @@ void TileManager::saveClicked() {
         settings_.WriteInteger(section, std::string(1, r) + "Tile", image ? 1 : 0);
         settings_.EndBatch();
     } catch (const SettingsWriteError& e) {
-        if (reportError) reportError(QString::fromLocal8Bit(e.what()));
+        if (reportError) reportError(TrCoreMessage(e.what()));
         return;
     }
     StyleSection_ = section;
@@ -428,7 +434,8 @@ void TileManager::saveClicked() {
                            tileImage_.convertToFormat(QImage::Format_RGB32).save(&file, "BMP") &&
                            file.commit();
         if (!saved) {
-            if (reportError) reportError("Unable to write to " + path + ": " + file.errorString());
+            if (reportError)
+                reportError(tr("Unable to write to %1: %2").arg(path, file.errorString()));
             return;
         }
         tileImage_ = LoadPicture(Latin1(appDir_), Latin1(StyleTextureFile(n, r)));

@@ -41,6 +41,9 @@ class TileManager : public QDialog {
     void editStyles();
     // The text of the style box: the style being edited.
     QString styleName() const;
+    // Whether the style box is on its first entry, "Create New Style" (in
+    // the window's language), which names no style.
+    bool newStyleChosen() const;
     // Start-up: the style named in the settings is the one being edited.
     void setStyleName(const QString& name);
     // The style label's click: the next saved style, "Create New Style"

@@ -11,6 +11,7 @@
 
 #include "records/TextFile.h"
 #include "ui/Canvas.h"
+#include "ui/Language.h"
 
 namespace quellion::ui {
 
@@ -40,18 +41,23 @@ QPixmap Bulb() {
     return p;
 }
 
-const char* kShowTips = "Show Tips at Startup";
+// The tips in the window's language when they ship in it ("TIPS.de.TXT"),
+// numbered as the English ones, so the last tip shown stays the same tip.
+std::string TipsFile(const std::string& qnFolder) {
+    const QString name = LocalizedFileName(QString::fromStdString(qnFolder), "TIPS.TXT");
+    return FindFileIgnoringCase(qnFolder, name.toStdString());
+}
 
 }  // namespace
 
 TipsDialog::TipsDialog(std::string qnFolder, QWidget* parent)
     : QDialog(parent),
       qnFolder_(std::move(qnFolder)),
-      lTitle_(new QLabel("Oops...", this)),
+      lTitle_(new QLabel(tr("Oops..."), this)),
       lTip_(new QLabel(this)),
-      cbShowTips_(new QCheckBox(kShowTips, this)),
-      Button2_(new QPushButton("Next Tip", this)) {
-    setWindowTitle("Tip of the Day");
+      cbShowTips_(new QCheckBox(tr("Show Tips at Startup"), this)),
+      Button2_(new QPushButton(tr("Next Tip"), this)) {
+    setWindowTitle(tr("Tip of the Day"));
     setObjectName("fTips");
     auto* iBulb = new QLabel(this);
     iBulb->setObjectName("iBulb");
@@ -67,14 +73,14 @@ TipsDialog::TipsDialog(std::string qnFolder, QWidget* parent)
     lTip_->setFixedSize(257, 81);
     lTip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lTip_->setTextFormat(Qt::PlainText);
-    lTip_->setText(QString("Sorry, no (more) tips are available. You can disable this message by "
-                           "unchecking \"%1\" at the bottom of this dialog.")
-                       .arg(kShowTips));
+    lTip_->setText(tr("Sorry, no (more) tips are available. You can disable this message by "
+                      "unchecking \"%1\" at the bottom of this dialog.")
+                       .arg(cbShowTips_->text()));
     cbShowTips_->setObjectName("cbShowTips");
     cbShowTips_->setChecked(true);
     Button2_->setObjectName("Button2");
     Button2_->setDefault(true);
-    auto* Button1 = new QPushButton("OK", this);
+    auto* Button1 = new QPushButton(tr("OK"), this);
     Button1->setObjectName("Button1");
 
     auto* top = new QHBoxLayout;
@@ -111,8 +117,7 @@ void TipsDialog::setShowAtStartup(bool on) {
 bool TipsDialog::loadNextTip() {
     Button2_->setEnabled(true);
     Tip tip;
-    const TipOutcome outcome =
-        LoadNextTip(FindFileIgnoringCase(qnFolder_, "TIPS.TXT"), TipNumber_, tip);
+    const TipOutcome outcome = LoadNextTip(TipsFile(qnFolder_), TipNumber_, tip);
     if (outcome != TipOutcome::Shown) {
         // The title and body keep what they showed before.
         cbShowTips_->setChecked(false);

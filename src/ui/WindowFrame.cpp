@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "ui/Canvas.h"
+#include "ui/Language.h"
 #include "ui/PlayArea.h"
 #include "ui/StripWidgets.h"
 #include "ui/TogglePicture.h"
@@ -57,14 +58,14 @@ WindowFrame::WindowFrame(const Options& options, PlayArea* playArea, QWidget* cl
       pWrong_(new FlashPanel(client)),
       Counter_(MakeLabel(status_, "Counter")),
       Timer_(MakeLabel(status_, "Timer")),
-      lThinking_(new QLabel("Thinking", status_)),
+      lThinking_(new QLabel(tr("Thinking"), status_)),
       gThinking_(new Gauge(status_)),
       lb_(new QLabel(status_)),
       tracer_(new QLabel(status_)) {
-    Styles_->setText("Style");
-    Styles_->setToolTip("Change block texture colors and style");
+    Styles_->setText(tr("Style"));
+    Styles_->setToolTip(tr("Change block texture colors and style"));
     Styles_->adjustSize();
-    Auto_->setText("Auto");
+    Auto_->setText(tr("Auto"));
     Auto_->adjustSize();
     SetColours(Auto_, ToQColor(FrameModel{}.strip.autoColour));
 
@@ -165,7 +166,7 @@ void WindowFrame::showScore() {
     Counter_->setText(QString::number(f.counter));
     const QColor background = ToQColor(f.strip.counterColour);
     SetColours(Counter_, QColor(255, 255, 0), &background);
-    Counter_->setToolTip(Latin1(f.strip.counterHint));
+    Counter_->setToolTip(TrCore(f.strip.counterHint));
 }
 
 void WindowFrame::showClock() {
@@ -178,7 +179,7 @@ void WindowFrame::showBonus() {
     const QColor background = ToQColor(b.background);
     SetColours(Bonus_, ToQColor(b.fontColour), &background);
     Bonus_->setText(Latin1(b.caption));
-    Bonus_->setToolTip(Latin1(b.hint));
+    Bonus_->setToolTip(TrCore(b.hint));
     Bonus_->setEnabled(b.enabled);
     Bonus_->setVisible(b.visible && game_->frame().strip.togglesVisible);
     fitBonus();
@@ -197,7 +198,42 @@ void WindowFrame::showBanner() {
     font.setItalic(b.italic);
     lb_->setFont(font);
     SetColours(lb_, ToQColor(b.colour));
-    lb_->setText(Latin1(b.caption));
+    // The banner scrolls by dropping its text's first character each tick.
+    // The translated text, of another length, drops as many in the same
+    // proportion, so that both reach their end together.
+    const std::string& caption = b.caption;
+    const bool scrolled =
+        !bannerSource_.empty() && caption.size() < bannerSource_.size() &&
+        bannerSource_.compare(bannerSource_.size() - caption.size(), caption.size(), caption) == 0;
+    if (!scrolled) {
+        bannerSource_ = caption;
+        bannerShown_ = BannerText(caption);
+    }
+    const size_t dropped = bannerSource_.size() - caption.size();
+    const qsizetype drop = bannerSource_.empty()
+                               ? 0
+                               : static_cast<qsizetype>(static_cast<size_t>(bannerShown_.size()) *
+                                                        dropped / bannerSource_.size());
+    lb_->setText(caption.empty() ? QString() : bannerShown_.mid(drop));
+}
+
+QString WindowFrame::BannerText(const std::string& caption) {
+    const QString whole = TrCore(caption);
+    if (whole != Latin1(caption)) return whole;
+    // Word by word, the spaces between kept: the words the core names a
+    // card combination with are translated, a found word stays as it is.
+    QString out;
+    size_t from = 0;
+    while (from < caption.size()) {
+        const bool space = caption[from] == ' ';
+        size_t to = from;
+        while (to < caption.size() && (caption[to] == ' ') == space)
+            to++;
+        const std::string piece = caption.substr(from, to - from);
+        out += space ? Latin1(piece) : TrCore(piece);
+        from = to;
+    }
+    return out;
 }
 
 void WindowFrame::showStrip() {
@@ -212,7 +248,7 @@ void WindowFrame::showStrip() {
     SetColours(Auto_, ToQColor(s.autoColour));
     Counter_->setVisible(!s.clockVisible);
     Timer_->setVisible(s.clockVisible);
-    Counter_->setToolTip(Latin1(s.counterHint));
+    Counter_->setToolTip(TrCore(s.counterHint));
     // The toggle pictures are read when the toggles first show.
     if (s.togglesVisible) redrawToggles();
 }
@@ -246,7 +282,7 @@ void WindowFrame::advanceThinking(int position) {
 }
 
 void WindowFrame::showFlash(const std::string& text, bool bold, uint32_t colour) {
-    pWrong_->setMessage(Latin1(text), bold, ToQColor(static_cast<Colour>(colour)));
+    pWrong_->setMessage(TrCore(text), bold, ToQColor(static_cast<Colour>(colour)));
     const QWidget* client = pWrong_->parentWidget();
     pWrong_->move((client->width() - pWrong_->width()) / 2,
                   (client->height() - pWrong_->height()) / 2 - 30);
@@ -265,7 +301,8 @@ void WindowFrame::showHintBubble(int left, int top, const std::string& l1, const
         hintPictureRead_ = true;
         iHint_->setPicture(KeyedOut(LoadPicture(qnFolder_, "Hint.bmp"), qRgb(255, 0, 255)));
     }
-    iHint_->setLines(Latin1(l1), Latin1(l2), Latin1(l3));
+    // A line the translation does not know (a found word) stays as it is.
+    iHint_->setLines(TrCore(l1), TrCore(l2), TrCore(l3));
     iHint_->move(left, top);
     iHint_->raise();
     iHint_->show();

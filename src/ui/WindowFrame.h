@@ -60,6 +60,10 @@ class WindowFrame : public QObject, public FrameView {
     void setTraceText(const QString& text);
     void setTraceVisible(bool visible);
 
+    // The banner's caption in the window's language: a match's summary
+    // ("Hearts Run  <12>") is translated word by word.
+    static QString BannerText(const std::string& caption);
+
   signals:
     // The parts of the frame that the main window itself shows.
     void captionChanged();
@@ -84,6 +88,10 @@ class WindowFrame : public QObject, public FrameView {
     const Options& options_;
     Game* game_ = nullptr;
     const QString qnFolder_;
+    // The banner's text as the game set it before its first scroll step, and
+    // that text in the window's language.
+    std::string bannerSource_;
+    QString bannerShown_;
     QWidget* status_;
     ClickLabel* Gravity_;
     ClickLabel* Magnetic_;
