@@ -112,8 +112,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUELLION_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL2_mixer is loaded at run time when music first plays; without it the
 # game is silent. The tiles and the window are drawn in Liberation Sans and
-# DejaVu Sans; without them, in whatever face the system offers.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libsdl2-mixer-2.0-0, fonts-liberation2, fonts-dejavu-core")
+# DejaVu Sans; without them, in whatever face the system offers. Qt's own
+# translations give the standard buttons and dialogs the player's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "libsdl2-mixer-2.0-0, fonts-liberation2, fonts-dejavu-core, qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_THREADS 1)
 include(CPack)

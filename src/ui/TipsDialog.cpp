@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "records/TextFile.h"
 #include "ui/Canvas.h"
@@ -48,6 +49,10 @@ std::string TipsFile(const std::string& qnFolder) {
     return FindFileIgnoringCase(qnFolder, name.toStdString());
 }
 
+// The tip's text box, as tall as five lines.
+constexpr int kTipWidth = 257;
+constexpr int kTipHeight = 81;
+
 }  // namespace
 
 TipsDialog::TipsDialog(std::string qnFolder, QWidget* parent)
@@ -70,7 +75,7 @@ TipsDialog::TipsDialog(std::string qnFolder, QWidget* parent)
     lTitle_->setPalette(blue);
     lTip_->setObjectName("lTip");
     lTip_->setWordWrap(true);
-    lTip_->setFixedSize(257, 81);
+    lTip_->setFixedSize(kTipWidth, kTipHeight);
     lTip_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lTip_->setTextFormat(Qt::PlainText);
     lTip_->setText(tr("Sorry, no (more) tips are available. You can disable this message by "
@@ -97,7 +102,7 @@ TipsDialog::TipsDialog(std::string qnFolder, QWidget* parent)
     auto* all = new QVBoxLayout(this);
     all->addLayout(top);
     all->addLayout(bottom);
-    setFixedSize(sizeHint());
+    fitTip();
 
     connect(Button2_, &QPushButton::clicked, this, [this] {
         if (!loadNextTip()) reject();
@@ -126,7 +131,16 @@ bool TipsDialog::loadNextTip() {
     }
     lTitle_->setText(Latin1(tip.title));
     lTip_->setText(Latin1(tip.body));
+    fitTip();
     return true;
+}
+
+// A tip longer than the box (a translated one) makes the box and the dialog
+// taller rather than lose its last lines.
+void TipsDialog::fitTip() {
+    lTip_->setFixedHeight(std::max(kTipHeight, lTip_->heightForWidth(kTipWidth)));
+    layout()->activate();
+    setFixedSize(sizeHint());
 }
 
 void TipsDialog::showTips() {

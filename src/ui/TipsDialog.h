@@ -35,6 +35,8 @@ class TipsDialog : public QDialog {
     bool loadNextTip();
 
   private:
+    void fitTip();
+
     const std::string qnFolder_;
     int16_t TipNumber_ = 0;
     QLabel* lTitle_;

@@ -83,5 +83,27 @@ TEST(Tips, TheNumberWrapsAsSixteenBits) {
     EXPECT_EQ(tip.title, "Wrapped");
 }
 
+// The translated tips ship with the same numbers: the last tip a player saw
+// stays the same tip whichever language shows it, and none is left empty.
+TEST(Tips, TheShippedTranslationsHoldTheSameTips) {
+    const std::string qn = std::string(QUELLION_DATA_DIR) + "qn/";
+    for (const char* translated : {"TIPS.de.TXT"}) {
+        int16_t english = 0, other = 0;
+        Tip a, b;
+        int count = 0;
+        while (LoadNextTip(qn + "TIPS.TXT", english, a) == TipOutcome::Shown) {
+            ASSERT_EQ(LoadNextTip(qn + translated, other, b), TipOutcome::Shown)
+                << translated << " lacks tip " << english;
+            EXPECT_EQ(other, english);
+            EXPECT_FALSE(b.title.empty()) << translated << " tip " << other;
+            EXPECT_GT(b.body.size(), 2u) << translated << " tip " << other;
+            count++;
+        }
+        EXPECT_GT(count, 0);
+        EXPECT_EQ(LoadNextTip(qn + translated, other, b), TipOutcome::RanOut)
+            << translated << " has a tip after the last English one";
+    }
+}
+
 }  // namespace
 }  // namespace quellion::test

@@ -213,6 +213,32 @@ TEST_F(German, TipsComeFromTheGermanFileWhenItShips) {
     EXPECT_EQ(tips.findChild<QLabel*>("lTip")->text(), QString::fromUtf8(" überall "));
     EXPECT_EQ(ui::LocalizedFileName(QString::fromStdString(folder_.path()) + "qn/", "qn.htm"),
               "qn.htm");
+    // The shipped help page has its German copy.
+    EXPECT_EQ(ui::LocalizedFileName(QUELLION_BUILD_DIR "qn/", "qn.htm"), "qn.de.htm");
+}
+
+// Every shipped tip shows whole, in English and in German: a longer tip
+// makes the box taller.
+TEST(Tips, EveryShippedTipShowsWhole) {
+    App();
+    for (const char* locale : {"en_US", "de_DE"}) {
+        AppFolder folder(false);
+        SettingsFile settings(folder.path() + "QTX_QN.INI");
+        ui::InstallTranslation(QUELLION_BUILD_DIR, settings, QLocale(locale));
+        ui::TipsDialog tips(QUELLION_BUILD_DIR "qn/");
+        tips.show();
+        auto* text = tips.findChild<QLabel*>("lTip");
+        int shown = 0;
+        while (tips.loadNextTip() && tips.tipNumber() > shown) {
+            shown = tips.tipNumber();
+            QApplication::processEvents();
+            EXPECT_GE(text->height(), text->heightForWidth(text->width()))
+                << locale << " tip " << shown;
+            EXPECT_GE(tips.height(), tips.sizeHint().height()) << locale << " tip " << shown;
+        }
+        EXPECT_GT(shown, 30) << locale;
+        ui::RemoveTranslations();
+    }
 }
 
 TEST(KeepEnglish, TheBoxIsStoredAndReadAtTheNextStart) {
