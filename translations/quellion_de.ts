@@ -741,6 +741,17 @@
     </message>
 </context>
 <context>
+    <name>Toggle</name>
+    <message>
+        <source>ON</source>
+        <translation>AN</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <translation>AUS</translation>
+    </message>
+</context>
+<context>
     <name>quellion::ui::AboutBox</name>
     <message>
         <source>About Quellion</source>

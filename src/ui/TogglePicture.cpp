@@ -1,6 +1,7 @@
 // Toggle pictures: bitmap, caption and arrow.
 #include "ui/TogglePicture.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -20,21 +21,29 @@ struct Look {
 
 const QColor kGrey(128, 128, 128);
 
+// The captions drawn on the switches, in the window's language.
+QString On() {
+    return QCoreApplication::translate("Toggle", "ON");
+}
+QString Off() {
+    return QCoreApplication::translate("Toggle", "OFF");
+}
+
 Look LookOf(Toggle toggle, int state) {
     switch (toggle) {
         case Toggle::Deflections:
-            return state == 1 ? Look{"DeflectionsON.bmp", "ON", {24, 1}, QColor(128, 0, 128)}
-                              : Look{"DeflectionsOFF.bmp", "OFF", {22, 1}, kGrey};
+            return state == 1 ? Look{"DeflectionsON.bmp", On(), {24, 1}, QColor(128, 0, 128)}
+                              : Look{"DeflectionsOFF.bmp", Off(), {22, 1}, kGrey};
         case Toggle::Magnetic:
-            return state == 1 ? Look{"MagnetON.bmp", "ON", {22, 1}, QColor(255, 0, 0)}
-                              : Look{"MagnetOFF.bmp", "OFF", {20, 1}, kGrey};
+            return state == 1 ? Look{"MagnetON.bmp", On(), {22, 1}, QColor(255, 0, 0)}
+                              : Look{"MagnetOFF.bmp", Off(), {20, 1}, kGrey};
         case Toggle::Gravity:
             return state == 1 ? Look{"GravityON.bmp", QString(), {25, 1}, QColor(0, 128, 0)}
-                              : Look{"GravityOFF.bmp", "OFF", {20, 1}, kGrey};
+                              : Look{"GravityOFF.bmp", Off(), {20, 1}, kGrey};
         case Toggle::Musik:
             return state >= 0
                        ? Look{"MusicON.bmp", QString(QChar(65 + state)), {23, 1}, QColor(0, 0, 255)}
-                       : Look{"MusicOFF.bmp", "OFF", {18, 1}, kGrey};
+                       : Look{"MusicOFF.bmp", Off(), {18, 1}, kGrey};
     }
     return {};
 }
