@@ -374,14 +374,14 @@ void MainWindow::askForNews() {
         QMessageBox::Yes | QMessageBox::No);
     if (answer == QMessageBox::No) return;
     NewsWindow& news = *newsWindow();
-    news.showPage(qnDir_ + kNewsPage);
+    news.showPage(qnDir_ + LocalizedFileName(qnDir_, kNewsPage));
     platform_->processMessages();
     runModal(news);
 }
 
 void MainWindow::downloadExtras() {
     NewsWindow& news = *newsWindow();
-    news.showPage(qnDir_ + kWordListStatusPage);
+    news.showPage(qnDir_ + LocalizedFileName(qnDir_, kWordListStatusPage));
     runModal(news);
     // The companion program fetches the lists; the game waits for it while
     // still painting and answering, then reads the word-list folder again.

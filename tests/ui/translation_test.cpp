@@ -213,8 +213,10 @@ TEST_F(German, TipsComeFromTheGermanFileWhenItShips) {
     EXPECT_EQ(tips.findChild<QLabel*>("lTip")->text(), QString::fromUtf8(" überall "));
     EXPECT_EQ(ui::LocalizedFileName(QString::fromStdString(folder_.path()) + "qn/", "qn.htm"),
               "qn.htm");
-    // The shipped help page has its German copy.
-    EXPECT_EQ(ui::LocalizedFileName(QUELLION_BUILD_DIR "qn/", "qn.htm"), "qn.de.htm");
+    // The shipped help, news and word-list pages have their German copies.
+    for (const char* page : {"qn", "news", "extras"})
+        EXPECT_EQ(ui::LocalizedFileName(QUELLION_BUILD_DIR "qn/", QString(page) + ".htm"),
+                  QString(page) + ".de.htm");
 }
 
 // Every shipped tip shows whole, in English and in German: a longer tip
