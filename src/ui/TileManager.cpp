@@ -377,7 +377,7 @@ void TileManager::fileChange() {
     if (showing_) return;
     QListWidgetItem* item = FileListBox1_->currentItem();
     if (!item) return;
-    previewImage_ = QImage(QDir(folder_).filePath(item->text()));
+    previewImage_ = ReadPictureFile(QDir(folder_).filePath(item->text()));
     iImage_->setPixmap(previewImage_.isNull() ? QPixmap() : QPixmap::fromImage(previewImage_));
     iImage_->show();
 }
