@@ -502,15 +502,16 @@ void MainWindow::applyStartupSettings() {
     if (y() < 0 || y() > 400) move(x(), 10);
     if (x() < 0 || x() > 600) move(10, y());
 
-    // The music folder is read once; a file that cannot be read is reported
-    // and left out.
+    // The music folder is listed once; a track is read only when played. A
+    // file that can never play (too large, no regular file) is reported and
+    // left out.
     const MusicScan scan = ScanMusic(FindFileIgnoringCase(appDir_, "MUSIC") + "/");
     for (const std::string& error : scan.errors) {
         if (closing_) return;
         QMessageBox::critical(this, "Quellion", QString::fromLocal8Bit(error));
     }
     if (closing_) return;
-    music_->setTracks(scan.tracks);
+    music_->setTracks(scan);
 
     action(CommandId::LoadGame)->setEnabled(QFileInfo::exists(qnDir_ + "saved.game"));
     if (showTipsAtStartup()) tips().showTips();
@@ -577,9 +578,10 @@ void MainWindow::recordGame(const std::string& outcome) {
     r.outcome = outcome.empty() ? '?' : outcome.front();
     r.cells = game_->state().CellCount;
     r.tick = static_cast<int32_t>(startTick_);
-    const std::string path = statisticsPath();
-    if (!AppendStatsRecord(path, r))
-        frame_->setStatusText("Unable to write to " + QString::fromLocal8Bit(path));
+    // Written into the folder the settings file's folder was when opened.
+    const std::shared_ptr<Folder>& folder = settings_.folder();
+    if (!folder || !AppendStatsRecord(*folder, "qn/stats.qn", r))
+        frame_->setStatusText("Unable to write to " + QString::fromLocal8Bit(statisticsPath()));
 }
 
 // Statistics live beside the settings file: in the per-user folder when the
@@ -624,7 +626,8 @@ void MainWindow::nextStyle() {
 void MainWindow::nextMusicTrack() {
     const int choice = NextMusicChoice(game_->state().toggles.MusikTag, music_->trackCount());
     game_->setMusicChoice(choice);
-    music_->play(choice);
+    const std::string problem = music_->play(choice);
+    if (!problem.empty()) frame_->setStatusText(QString::fromLocal8Bit(problem));
 }
 
 void MainWindow::setMusicVolume(int sliderPosition) {
