@@ -13,8 +13,8 @@ namespace quellion::ui {
 namespace {
 const char* const kSideNames[] = {"Top", "Right", "Bottom", "Left"};
 const char* const kSuitNames[] = {"clubs", "spades", "hearts", "diamonds"};
-const char* const kShapeNames[] = {"circle", "square",  "triangle",      "diamond", "plus",
-                                   "star",   "hexagon", "down triangle", "cross"};
+const char* const kShapeNames[] = {"circle", "square", "triangle",      "diamond", "plus",
+                                   "star",   "ring",   "down triangle", "cross"};
 }  // namespace
 
 QString TileText(const Game& game, const Cell& c) {

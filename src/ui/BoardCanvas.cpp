@@ -32,7 +32,7 @@ bool BoardCanvas::refit() {
     const int strip = static_cast<int>(std::lround(kStripRoom * area_->devicePixelRatioF()));
     const PlayScale scale = PlayScale::Fit(game_->board(), device.width(), device.height(), strip);
     if (device == area_->image().size() && scale == area_->scale()) return false;
-    area_->resizeImages(device);
+    area_->resizeImages(device, !background_.painted);
     area_->setScale(scale);
     painter_->setScale(scale);
     if (background_.painted) paintBackgroundColours();

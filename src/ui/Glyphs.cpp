@@ -71,9 +71,13 @@ QPainterPath BlockShape(int n, const QRectF& box) {
         case 6:
             path.addPolygon(Around(b, 5, 0.45));
             break;
-        case 7:
-            path.addPolygon(Around(b, 6, 0, false));
+        case 7: {  // a ring: its hole tells it from the circle
+            path.setFillRule(Qt::OddEvenFill);
+            path.addEllipse(b);
+            const double inset = b.width() * 0.25;
+            path.addEllipse(b.adjusted(inset, inset, -inset, -inset));
             break;
+        }
         case 8:
             path.addPolygon(Unit(b, {{0.0, 0.08}, {1.0, 0.08}, {0.5, 1.0}}));
             break;

@@ -12,7 +12,7 @@ class QPainter;
 namespace quellion::ui {
 
 // The outline of block colour n (1..9) filling box: circle, square,
-// triangle, diamond, plus, star, hexagon, downward triangle, cross. An
+// triangle, diamond, plus, star, ring, downward triangle, cross. An
 // empty path for any other n.
 QPainterPath BlockShape(int n, const QRectF& box);
 // Club, spade, heart, diamond (0..3) filling box.

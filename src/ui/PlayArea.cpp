@@ -30,8 +30,14 @@ PlayArea::PlayArea(QWidget* parent) : QWidget(parent) {
     resizeImages(QSize(1, 1));
 }
 
-void PlayArea::resizeImages(QSize size) {
+void PlayArea::resizeImages(QSize size, bool keep) {
     if (image_.size() == size && background_.size() == size) return;
+    if (!keep) {
+        image_ = QImage(size, QImage::Format_RGB32);
+        background_ = QImage(size, QImage::Format_RGB32);
+        update();
+        return;
+    }
     image_ = Resized(image_, size);
     background_ = Resized(background_, size);
     update();

@@ -22,8 +22,9 @@ class PlayArea : public QWidget {
     const QImage& background() const { return background_; }
 
     // Gives both images a new size, keeping what they show in the part that
-    // remains; new parts take the window colour.
-    void resizeImages(QSize size);
+    // remains; new parts take the window colour. Without keep they are
+    // left unpainted, for a caller that paints them whole.
+    void resizeImages(QSize size, bool keep = true);
 
     // The area's size in device pixels, which the images take.
     QSize deviceSize() const;
