@@ -2,6 +2,7 @@
 #include "ui/BoardCanvas.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <cmath>
 
 #include "presentation/Gradient.h"
@@ -111,11 +112,27 @@ void BoardCanvas::paintBackground(int mode) {
     area_->update();
 }
 
+// The gradients are painted at the board's own scale and drawn enlarged:
+// the same bands, and the same part left in the window colour, as at the
+// size the window opens at.
 void BoardCanvas::paintBackgroundColours() {
     QImage& image = area_->image();
     QImage& background = area_->background();
-    PaintGradient(image, background_.whole, 1, 0, 0, image.width(), image.height());
-    PaintGradient(background, background_.whole, 1, 0, 0, background.width(), background.height());
+    const PlayScale& scale = area_->scale();
+    // Beyond the bands' reach the whole area keeps the window colour and the
+    // field the whole area's gradient.
+    auto painted = [](QSize size, const GradientPair& colours, int direction, QColor under) {
+        QImage own(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        own.fill(under);
+        PaintGradient(own, colours, direction, 0, 0, own.width(), own.height());
+        return own;
+    };
+    const QSize whole(static_cast<int>(std::ceil(background.width() / scale.scaleX())),
+                      static_cast<int>(std::ceil(background.height() / scale.scaleY())));
+    QPainter p(&background);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(0, 0, whole.width() * scale.scaleX(), whole.height() * scale.scaleY()),
+                painted(whole, background_.whole, 1, WindowColour()));
     if (background_.mode != 1 && game_) {
         // The field inside the rings gets a gradient of its own, running
         // toward the gravity's direction.
@@ -125,12 +142,16 @@ void BoardCanvas::paintBackgroundColours() {
         const int left = r * b.TileW + 12, top = r * b.TileH + 12;
         const int right = (b.MaxX - r) * b.TileW + 9;
         const int bottom = (b.MaxY - r) * b.TileH + 10;
-        const PlayScale::Rect d = area_->scale().cover(left, top, right - left, bottom - top);
-        PaintGradient(image, background_.field, direction, d.left, d.top, d.left + d.width,
-                      d.top + d.height);
-        PaintGradient(background, background_.field, direction, d.left, d.top, d.left + d.width,
-                      d.top + d.height);
+        if (right > left && bottom > top) {
+            const PlayScale::Rect d = scale.cover(left, top, right - left, bottom - top);
+            p.drawImage(QRect(d.left, d.top, d.width, d.height),
+                        painted(QSize(right - left, bottom - top), background_.field, direction,
+                                Qt::transparent));
+        }
     }
+    p.end();
+    // The image starts as the background alone.
+    CopyRect(image, background, background.rect());
 }
 
 void BoardCanvas::setBusyCursor(bool busy) {

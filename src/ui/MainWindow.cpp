@@ -703,7 +703,10 @@ void MainWindow::layOut(int width, int height) {
     playArea_->setMinimumSize(area / 3);
     playArea_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     layout()->activate();
-    if (sized) return;
+    // A window the player sized keeps its size while the board's own size
+    // stays the same (a new game, the next level).
+    if (sized || (area == designArea_ && isVisible())) return;
+    designArea_ = area;
     resize(natural);
 
     // Centre the outer frame in the available part of the screen.

@@ -151,6 +151,8 @@ class MainWindow : public QMainWindow {
     std::map<CommandId, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
 
+    // The play area's size at the board's own scale, as last laid out.
+    QSize designArea_;
     bool shown_ = false;
     bool firstActivationDone_ = false;
     bool closing_ = false;

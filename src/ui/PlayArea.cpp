@@ -103,8 +103,12 @@ void PlayArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PlayArea::leaveEvent(QEvent* event) {
+    // Only a pointer that came in can leave: Qt also sends a leave when the
+    // area is disabled or repainted under a pointer that is elsewhere, and
+    // that must not take away an aim the keys set.
+    const bool wasIn = lastMove_ != QPoint(-1, -1);
     lastMove_ = QPoint(-1, -1);
-    emit mouseLeft();
+    if (wasIn) emit mouseLeft();
     QWidget::leaveEvent(event);
 }
 
