@@ -278,6 +278,11 @@ void Game::aimAfterChange() {
     if (frame_.playAreaEnabled && state_.phase == Phase::Playing) units_->aim.follow();
 }
 
+bool Game::landingOf(int sx, int sy, int& landX, int& landY) const {
+    if (!board_.InGrid(sx, sy) || !board_.at(sx, sy).Shootable) return false;
+    return units_->aim.landingOf(sx, sy, landX, landY);
+}
+
 int Game::aimedX() const {
     return units_->aim.highlightedX();
 }

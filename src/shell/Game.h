@@ -130,6 +130,9 @@ class Game {
     int aimedY() const;
     int markX() const;
     int markY() const;
+    // Where a tile fired from shooter (sx, sy) would land now; false when
+    // the shooter cannot fire or its lane has no landing cell.
+    bool landingOf(int sx, int sy, int& landX, int& landY) const;
 
   private:
     struct Units;

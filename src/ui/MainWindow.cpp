@@ -31,9 +31,11 @@
 #include "shell/Addresses.h"
 #include "shell/SavedState.h"
 #include "ui/AboutBox.h"
+#include "ui/AimSpeech.h"
 #include "ui/BoardCanvas.h"
 #include "ui/Canvas.h"
 #include "ui/ColoursDialog.h"
+#include "ui/KeyboardAim.h"
 #include "ui/NewsWindow.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PlayArea.h"
@@ -105,7 +107,8 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
       rng_(rng) {
     setWindowTitle("Quellion");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     setFont(ScreenFont("Tahoma", 8));
 
     // Read straight into a pixmap: the splash is drawn once, as it is.
@@ -128,8 +131,6 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     frame_ = new WindowFrame(options_, playArea_, client, qnDir_);
     column->addWidget(frame_->statusLine());
     setCentralWidget(client);
-    // The window takes exactly the size of its contents and cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     platform_ = std::make_unique<QtPlatform>();
     canvas_ = std::make_unique<BoardCanvas>(playArea_, rng_, options_, qnDir_);
@@ -147,10 +148,14 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     audio_ = std::make_unique<SdlAudio>();
     music_ = std::make_unique<MusicPlayer>(*audio_);
 
+    new KeyboardAim(*game_, playArea_);
+    new AimSpeech(*game_, playArea_);
     connect(playArea_, &PlayArea::mouseMoved, this,
             [this](int x, int y) { game_->pointerMoved(x, y); });
     connect(playArea_, &PlayArea::clicked, this, [this] { game_->click(); });
     connect(playArea_, &PlayArea::mouseLeft, this, [this] { game_->pointerLeft(); });
+    connect(playArea_, &PlayArea::resized, this,
+            [this] { frame_->placeStrip(playArea_->width() + kFrameWidth, playArea_->height()); });
     connect(frame_, &WindowFrame::captionChanged, this, &MainWindow::showCaption);
     connect(frame_, &WindowFrame::commandsChanged, this, &MainWindow::showPhase);
     connect(frame_, &WindowFrame::layoutRequested, this, &MainWindow::layOut);
@@ -331,6 +336,13 @@ void MainWindow::runCommand(CommandId id) {
         case CommandId::TipOfTheDay:
             showTipOfTheDay();
             break;
+        case CommandId::FullScreen:
+            setWindowState(windowState() ^ Qt::WindowFullScreen);
+            action(id)->setChecked(windowState() & Qt::WindowFullScreen);
+            break;
+        case CommandId::ShapesOnBlocks:
+            showShapes(action(id)->isChecked());
+            break;
         case CommandId::Debug:
         case CommandId::Trace:
         case CommandId::ShowWords:
@@ -412,6 +424,19 @@ void MainWindow::showCaption() {
     setWindowTitle(Latin1(game_->frame().caption));
 }
 
+// Shapes on blocks is kept in a section of its own, written when it changes.
+void MainWindow::showShapes(bool on) {
+    canvas_->showShapes(on);
+    action(CommandId::ShapesOnBlocks)->setChecked(on);
+    if (!firstActivationDone_ || settings_.ReadBool("Display", "ShapesOnBlocks", false) == on)
+        return;
+    try {
+        settings_.WriteBool("Display", "ShapesOnBlocks", on);
+    } catch (const SettingsWriteError& e) {
+        frame_->setStatusText(QString::fromLocal8Bit(e.what()));
+    }
+}
+
 void MainWindow::loadStyle(const std::string& name) {
     canvas_->loadStyleTextures(name);
     game_->loadStyle(name);
@@ -484,6 +509,7 @@ void MainWindow::applyStartupSettings() {
     action(CommandId::Trace)->setVisible(trace);
     frame_->setTraceVisible(trace);
     canvas_->painter().setFaceName(QString::fromStdString(saved.fontName));
+    showShapes(settings_.ReadBool("Display", "ShapesOnBlocks", false));
     game_->restore(saved);
     tipsAtStartup_ = saved.totd;
     lastTip_ = static_cast<int16_t>(saved.lastTip);
@@ -666,13 +692,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// The board's own size is the size the window opens at; from there it may
+// be resized, maximised or fill the screen, and the play area scales.
 void MainWindow::layOut(int width, int height) {
     const QSize area(std::max(1, width - kFrameWidth), std::max(1, height - kNonPlayHeight));
+    const bool sized = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     playArea_->setFixedSize(area);
-    playArea_->resizeImages(area);
     centralWidget()->layout()->activate();
     layout()->invalidate();
     layout()->activate();
+    const QSize natural = minimumSize();
+    // Below a third of its own size a board could no longer be read.
+    playArea_->setMinimumSize(area / 3);
+    playArea_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->activate();
+    // A window the player sized keeps its size while the board's own size
+    // stays the same (a new game, the next level).
+    if (sized || (area == designArea_ && isVisible())) return;
+    designArea_ = area;
+    resize(natural);
 
     // Centre the outer frame in the available part of the screen.
     if (QScreen* s = screen()) {
@@ -681,8 +719,6 @@ void MainWindow::layOut(int width, int height) {
         move(work.left() + (work.width() - outer.width()) / 2,
              work.top() + (work.height() - outer.height()) / 2);
     }
-
-    frame_->placeStrip(width, area.height());
 }
 
 }  // namespace quellion::ui
