@@ -1,6 +1,7 @@
 // Fuzz target of the statistics file reader: any bytes parse without a
 // fault, every dated record read back formats to a line that reads as the
-// same record, and the chart's counts agree with its totals in every view.
+// same record, every record read survives an append (followed by the new
+// one), and the chart's counts agree with its totals in every view.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -33,6 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto again = ParseStats(FormatStatsRecord(r));
         Check(again.size() == 1 && Same(again[0], r));
     }
+    // An append keeps whatever the reader took from the file, however its
+    // last line ends.
+    const StatsRecord added{"2026-12-12", 'C', 'W', 400, -9};
+    const auto appended = ParseStats(AppendedStats(text, added));
+    Check(appended.size() == records.size() + 1);
+    for (size_t i = 0; i < records.size(); i++)
+        Check(Same(appended[i], records[i]));
+    Check(Same(appended.back(), added));
     for (StatsView view : {StatsView::Last100, StatsView::TimeLimit, StatsView::Tiles})
         for (StatsFilter filter : {StatsFilter::All, StatsFilter::Words, StatsFilter::Blocks}) {
             const StatsChart c = CountStats(records, view, filter, "2026-12-12");

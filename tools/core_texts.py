@@ -33,10 +33,11 @@ OUTPUT = Path("src/ui/CoreTexts.cpp")
 # hands its arguments to the window. Each match is followed by one
 # expression (assignments) or an argument list (calls).
 ASSIGN_SINKS = re.compile(
-    r"(?:\.caption|\.hint|\bruleText|\bcounterHint|\bclockText|\bbonusHint|\breason)\s*\+?=(?!=)")
+    r"(?:\.caption|\.hint|\bruleText|\bcounterHint|\bclockText|\bbonusHint|\breason|\bwhy)"
+    r"\s*\+?=(?!=)")
 CALL_SINKS = re.compile(
     r"\b(?:flashMessage|setCaption|showHintBubble|status|SettingsWriteError|push_back"
-    r"|showBanner|setRuleText|say|announce)\s*\(")
+    r"|showBanner|setRuleText|say|announce|Tell|Reason)\s*\(")
 # Named constants holding shown texts: const char* kSomethingHint = "...".
 CONSTANT_SINKS = re.compile(
     r"\bconst\s+char\s*\*\s*(?:const\s+)?k\w*(?:Hint|Text|Message|Caption|Title|Name)\s*=")
@@ -52,6 +53,10 @@ FILE_SINKS = {
     "engine/modes/CardRules.cpp": re.compile(r"\bresult\s*\+?=(?!=)"),
     "shell/GravitySpot.cpp": re.compile(r"\breturn\b"),
 }
+# Files whose returned sentences are messages (a refused name, an unplayable
+# track); their other returns (file and section names) hold no sentence.
+MESSAGE_RETURNS = {"options/SettingsFile.cpp", "presentation/Style.cpp",
+                   "presentation/Music.cpp"}
 
 TOKEN = re.compile(
     r'"(?:[^"\\\n]|\\.)*"'        # string literal
@@ -195,13 +200,24 @@ def shown(text):
     return re.search(r"[A-Za-z]", re.sub(r"%\d", "", text)) is not None and "\n" not in text
 
 
+def sentence(text):
+    """Whether a pattern reads as a sentence: words of letters among spaces."""
+    return any(re.fullmatch(r"[A-Za-z]{2,}[.,]?", w) for w in text.split(" ")) and " " in text
+
+
 def texts_of_file(rel, text):
     found = []
 
-    def add(tokens):
+    def add(tokens, only_sentences=False):
+        # An argument in braces ({name, "Cannot play " + path}) holds texts of
+        # its own.
+        if tokens and tokens[0] == "{" and tokens[-1] == "}":
+            for item in array_items(" ".join(tokens[1:]) + " ", 0):
+                add(list(item), only_sentences)
+            return
         for alt in alternatives(tokens):
             p = pattern_of(alt)
-            if p is not None and shown(p):
+            if p is not None and shown(p) and (not only_sentences or sentence(p)):
                 found.append(p)
 
     for m in ASSIGN_SINKS.finditer(text):
@@ -222,6 +238,10 @@ def texts_of_file(rel, text):
         for m in sink.finditer(text):
             for e in expressions(text, m.end(), call=False):
                 add(e)
+    if rel in MESSAGE_RETURNS:
+        for m in re.finditer(r"\breturn\b", text):
+            for e in expressions(text, m.end(), call=False):
+                add(e, only_sentences=True)
     return found
 
 

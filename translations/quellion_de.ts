@@ -24,10 +24,6 @@
         <translation>A</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>Über Quellion</translation>
-    </message>
-    <message>
         <source>Ace is high in a run</source>
         <translation>Ass ist in einer Folge hoch</translation>
     </message>
@@ -76,10 +72,6 @@
         <translation>B</translation>
     </message>
     <message>
-        <source>Background</source>
-        <translation>Hintergrund</translation>
-    </message>
-    <message>
         <source>Bigger Mess</source>
         <translation>Größeres Chaos</translation>
     </message>
@@ -120,10 +112,6 @@
         <translation>C</translation>
     </message>
     <message>
-        <source>Cannot read %1: %2.</source>
-        <translation>%1 kann nicht gelesen werden: %2.</translation>
-    </message>
-    <message>
         <source>Card Quellion</source>
         <translation>Karten-Quellion</translation>
     </message>
@@ -144,10 +132,6 @@
         <translation>Zentrum</translation>
     </message>
     <message>
-        <source>Change Tiles</source>
-        <translation>Steine ändern</translation>
-    </message>
-    <message>
         <source>Click on a letter to shoot it into a target.</source>
         <translation>Klicken Sie auf einen Buchstaben, um ihn auf ein Ziel zu schießen.</translation>
     </message>
@@ -166,10 +150,6 @@
     <message>
         <source>D</source>
         <translation>D</translation>
-    </message>
-    <message>
-        <source>Debug</source>
-        <translation>Fehlersuche</translation>
     </message>
     <message>
         <source>Diagonally</source>
@@ -196,10 +176,6 @@
         <translation>Unten</translation>
     </message>
     <message>
-        <source>Download Extras</source>
-        <translation>Extras herunterladen</translation>
-    </message>
-    <message>
         <source>Downwards</source>
         <translation>Abwärts</translation>
     </message>
@@ -210,10 +186,6 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>E-mail Support &amp;&amp; Suggestions</source>
-        <translation>E-Mail: Hilfe &amp;&amp; Vorschläge</translation>
     </message>
     <message>
         <source>Eliminate all target letters from the center field by forming words.</source>
@@ -228,20 +200,12 @@
         <translation>F</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Datei</translation>
-    </message>
-    <message>
         <source>Full Gravity</source>
         <translation>Volle Schwerkraft</translation>
     </message>
     <message>
         <source>G</source>
         <translation>G</translation>
-    </message>
-    <message>
-        <source>Game</source>
-        <translation>Spiel</translation>
     </message>
     <message>
         <source>Gravity Effects:</source>
@@ -256,16 +220,8 @@
         <translation>Herz</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
         <source>Highest Number:</source>
         <translation>Höchste Zahl:</translation>
-    </message>
-    <message>
-        <source>How to Play</source>
-        <translation>Spielanleitung</translation>
     </message>
     <message>
         <source>I</source>
@@ -392,10 +348,6 @@
         <translation>Mindestpunktzahl für das nächste Level: %1</translation>
     </message>
     <message>
-        <source>Mode</source>
-        <translation>Modus</translation>
-    </message>
-    <message>
         <source>Multiplication</source>
         <translation>Multiplikation</translation>
     </message>
@@ -416,10 +368,6 @@
         <translation>Von Zeit zu Zeit kommen neue Ziele ins Spielfeld</translation>
     </message>
     <message>
-        <source>News and New Games</source>
-        <translation>Neuigkeiten und neue Spiele</translation>
-    </message>
-    <message>
         <source>Number of Decks:</source>
         <translation>Anzahl der Kartenspiele:</translation>
     </message>
@@ -438,10 +386,6 @@
     <message>
         <source>On</source>
         <translation>An</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
     </message>
     <message>
         <source>P</source>
@@ -478,10 +422,6 @@
     <message>
         <source>Quad Corners</source>
         <translation>Vierfach-Ecken</translation>
-    </message>
-    <message>
-        <source>Quit</source>
-        <translation>Aufgeben</translation>
     </message>
     <message>
         <source>R</source>
@@ -576,10 +516,6 @@
         <translation>Schießen Sie Buchstaben, um Wörter zu bilden</translation>
     </message>
     <message>
-        <source>Show Words</source>
-        <translation>Wörter zeigen</translation>
-    </message>
-    <message>
         <source>Small Square</source>
         <translation>Kleines Quadrat</translation>
     </message>
@@ -590,10 +526,6 @@
     <message>
         <source>Special gravitation attractor may be deposited to attract letters towards it</source>
         <translation>Ein Schwerkraftpunkt kann abgelegt werden, der Buchstaben anzieht</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>Statistik</translation>
     </message>
     <message>
         <source>Subtraction</source>
@@ -628,20 +560,12 @@
         <translation>Die Zeit ist um – Spiel vorbei!</translation>
     </message>
     <message>
-        <source>Tip of the Day</source>
-        <translation>Tipp des Tages</translation>
-    </message>
-    <message>
         <source>Top Left</source>
         <translation>Oben links</translation>
     </message>
     <message>
         <source>Top Right</source>
         <translation>Oben rechts</translation>
-    </message>
-    <message>
-        <source>Trace</source>
-        <translation>Ablaufprotokoll</translation>
     </message>
     <message>
         <source>Turn gravity affects on or off</source>
@@ -696,10 +620,6 @@
         <translation>Wechselndes Ziel</translation>
     </message>
     <message>
-        <source>Visit Web Site</source>
-        <translation>Website besuchen</translation>
-    </message>
-    <message>
         <source>Visualize a target&apos;s &quot;hot spot&quot; with the Hot Spot option.</source>
         <translation>Mit der Option „Landepunkt markieren“ sehen Sie, wo ein Stein landet.</translation>
     </message>
@@ -739,6 +659,182 @@
         <source>Z</source>
         <translation>Z</translation>
     </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Über Quellion</translation>
+    </message>
+    <message>
+        <source>&amp;Block Quellion</source>
+        <translation>&amp;Block-Quellion</translation>
+    </message>
+    <message>
+        <source>&amp;Card Quellion</source>
+        <translation>&amp;Karten-Quellion</translation>
+    </message>
+    <message>
+        <source>&amp;Download Extras</source>
+        <translation>Extras &amp;herunterladen</translation>
+    </message>
+    <message>
+        <source>&amp;E-mail Support &amp;&amp; Suggestions</source>
+        <translation>&amp;E-Mail: Hilfe &amp;&amp; Vorschläge</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;How to Play</source>
+        <translation>&amp;Spielanleitung</translation>
+    </message>
+    <message>
+        <source>&amp;Math Quellion</source>
+        <translation>&amp;Mathe-Quellion</translation>
+    </message>
+    <message>
+        <source>&amp;Mode</source>
+        <translation>&amp;Modus</translation>
+    </message>
+    <message>
+        <source>&amp;News and New Games</source>
+        <translation>&amp;Neuigkeiten und neue Spiele</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Aufgeben</translation>
+    </message>
+    <message>
+        <source>&amp;Statistics</source>
+        <translation>&amp;Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Tip of the Day</source>
+        <translation>&amp;Tipp des Tages</translation>
+    </message>
+    <message>
+        <source>&amp;Trace</source>
+        <translation>&amp;Ablaufprotokoll</translation>
+    </message>
+    <message>
+        <source>&amp;Visit Web Site</source>
+        <translation>&amp;Website besuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Word Quellion</source>
+        <translation>&amp;Wort-Quellion</translation>
+    </message>
+    <message>
+        <source>Back&amp;ground</source>
+        <translation>&amp;Hintergrund</translation>
+    </message>
+    <message>
+        <source>Block &amp;Release</source>
+        <translation>Block-Be&amp;freiung</translation>
+    </message>
+    <message>
+        <source>Change &amp;Tiles</source>
+        <translation>&amp;Steine ändern</translation>
+    </message>
+    <message>
+        <source>De&amp;bug</source>
+        <translation>&amp;Fehlersuche</translation>
+    </message>
+    <message>
+        <source>S&amp;hapes on Blocks</source>
+        <translation>&amp;Formen auf Blöcken</translation>
+    </message>
+    <message>
+        <source>Show &amp;Words</source>
+        <translation>&amp;Wörter zeigen</translation>
+    </message>
+    <message>
+        <source>Unable to write &quot;%1&quot; to %2: %3.</source>
+        <translation>„%1“ kann nicht nach %2 geschrieben werden: %3.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder name inside %2</source>
+        <translation>%1 ist kein Ordnername innerhalb von %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a name inside %2</source>
+        <translation>%1 ist kein Name innerhalb von %2</translation>
+    </message>
+    <message>
+        <source>a key name may not begin with &quot;[&quot;, &quot;;&quot; or &quot;#&quot;</source>
+        <translation>ein Schlüsselname darf nicht mit „[“, „;“ oder „#“ beginnen</translation>
+    </message>
+    <message>
+        <source>a key name may not hold &quot;=&quot;</source>
+        <translation>ein Schlüsselname darf kein „=“ enthalten</translation>
+    </message>
+    <message>
+        <source>a key needs a name</source>
+        <translation>ein Schlüssel braucht einen Namen</translation>
+    </message>
+    <message>
+        <source>a section name may not hold &quot;]&quot;</source>
+        <translation>ein Abschnittsname darf kein „]“ enthalten</translation>
+    </message>
+    <message>
+        <source>A style name may not be &quot;.&quot; or &quot;..&quot;.</source>
+        <translation>Ein Stilname darf nicht „.“ oder „..“ sein.</translation>
+    </message>
+    <message>
+        <source>A style name may not hold the characters ] / \ or a control character.</source>
+        <translation>Ein Stilname darf weder die Zeichen ] / \ noch Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>Cannot open the folder %1</source>
+        <translation>Der Ordner %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: it holds no sound.</source>
+        <translation>%1 kann nicht gespielt werden: Die Datei enthält keinen Klang.</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: it is larger than %2 MiB.</source>
+        <translation>%1 kann nicht gespielt werden: Die Datei ist größer als %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: it is not a regular file.</source>
+        <translation>%1 kann nicht gespielt werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot play %1: not enough memory.</source>
+        <translation>%1 kann nicht gespielt werden: Nicht genug Speicher.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1</source>
+        <translation>%1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is larger than %2 MiB.</source>
+        <translation>%1 kann nicht gelesen werden: Die Datei ist größer als %2 MiB.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: it is not a regular file.</source>
+        <translation>%1 kann nicht gelesen werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: not enough memory.</source>
+        <translation>%1 kann nicht gelesen werden: Nicht genug Speicher.</translation>
+    </message>
 </context>
 <context>
     <name>Toggle</name>
@@ -772,6 +868,109 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>quellion::ui::AimSpeech</name>
+    <message>
+        <source>Top shooter, column %1</source>
+        <translation>Schütze oben, Spalte %1</translation>
+    </message>
+    <message>
+        <source>Right shooter, row %1</source>
+        <translation>Schütze rechts, Zeile %1</translation>
+    </message>
+    <message>
+        <source>Bottom shooter, column %1</source>
+        <translation>Schütze unten, Spalte %1</translation>
+    </message>
+    <message>
+        <source>Left shooter, row %1</source>
+        <translation>Schütze links, Zeile %1</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>square</source>
+        <translation>Quadrat</translation>
+    </message>
+    <message>
+        <source>triangle</source>
+        <translation>Dreieck</translation>
+    </message>
+    <message>
+        <source>diamond</source>
+        <translation>Raute</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>star</source>
+        <translation>Stern</translation>
+    </message>
+    <message>
+        <source>ring</source>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <source>down triangle</source>
+        <translation>umgedrehtes Dreieck</translation>
+    </message>
+    <message>
+        <source>cross</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>block %1, %2</source>
+        <translation>Block %1, %2</translation>
+    </message>
+    <message>
+        <source>block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Shooter at column %1, row %2</source>
+        <translation>Schütze in Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>lands at column %1, row %2</source>
+        <translation>landet in Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <source>%1, %2 points</source>
+        <translation>%1, %2 Punkte</translation>
+    </message>
+    <message>
+        <source>Play area</source>
+        <translation>Spielfeld</translation>
+    </message>
+    <message>
+        <source>Play area, nothing aimed</source>
+        <translation>Spielfeld, nichts anvisiert</translation>
     </message>
 </context>
 <context>

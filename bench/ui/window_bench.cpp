@@ -1,6 +1,7 @@
-// Drawing costs of the main window: a whole 26 x 26 field, and one mouse move
-// that moves the highlight (with its landing mark) to another shooter,
-// each followed by the repaint of the play area.
+// Drawing costs of the main window: a whole 26 x 26 field at its own size
+// and filling a 2560 x 1440 window, one step of resizing the window, and one
+// mouse move that moves the highlight (with its landing mark) to another
+// shooter, each followed by the repaint of the play area.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include "options/SettingsFile.h"
 #include "ui/BoardCanvas.h"
 #include "ui/MainWindow.h"
+#include "ui/PlayArea.h"
 
 using namespace quellion;
 
@@ -86,6 +88,49 @@ void BM_DrawFieldFull26x26(benchmark::State& state) {
     state.counters["cells"] = g.MaxX * g.MaxY;
 }
 BENCHMARK(BM_DrawFieldFull26x26)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Every cell a bevelled word tile: the most a field can hold.
+void FillWithWordTiles(Game& game) {
+    game.selectMode(Mode::Word);
+    Board& g = game.editBoard();
+    for (int x = 1; x <= g.MaxX; x++)
+        for (int y = 1; y <= g.MaxY; y++) {
+            Cell& c = g.Cells[x][y];
+            c.Face = std::string(1, static_cast<char>('A' + (x + y) % 26));
+            c.Blocked = false;
+            c.Textured = false;
+            c.Matched = (x * y) % 7 == 0;
+        }
+}
+
+// The whole field drawn for a window of 2560 x 1440: tiles of 52 pixels.
+void BM_DrawFieldFull26x26At2560x1440(benchmark::State& state) {
+    Bench b;
+    FillWithWordTiles(b.window->game());
+    b.window->resize(2560, 1440);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        b.window->canvas().drawField();
+        QCoreApplication::processEvents();
+    }
+    state.counters["tile"] = b.window->playArea()->scale().tileWidth();
+}
+BENCHMARK(BM_DrawFieldFull26x26At2560x1440)->Unit(benchmark::kMillisecond);
+
+// One step of a window being dragged larger or smaller near 2560 x 1440:
+// the images take the new size and the background and field are drawn again.
+void BM_ResizeStep(benchmark::State& state) {
+    Bench b;
+    FillWithWordTiles(b.window->game());
+    b.window->canvas().paintBackground(2);
+    int step = 0;
+    for (auto _ : state) {
+        const int d = (step++ % 8) * 9;
+        b.window->resize(2560 - d, 1440 - d);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ResizeStep)->Unit(benchmark::kMillisecond);
 
 void BM_MouseMoveChangesHighlight(benchmark::State& state) {
     Bench b;

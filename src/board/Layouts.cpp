@@ -3,10 +3,10 @@
 #include "board/Layouts.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
 #include <string>
 
+#include "base/Folder.h"
 #include "options/Options.h"
 
 namespace quellion {
@@ -96,6 +96,12 @@ void Layouts::randomLine_() {
     }
 }
 
+namespace {
+// The glyph file holds 26 letters of 40 bytes; anything far larger is no
+// glyph file.
+constexpr std::size_t kMaxGlyphFileBytes = std::size_t{1} << 20;
+}  // namespace
+
 std::optional<LetterGlyph> ReadLetterGlyph(std::string_view file, char letter) {
     if (letter < 'A' || letter > 'Z') return std::nullopt;
     const size_t start = static_cast<size_t>(letter - 'A') * 40;
@@ -108,8 +114,15 @@ std::optional<LetterGlyph> ReadLetterGlyph(std::string_view file, char letter) {
 }
 
 void Layouts::letterGlyph_(char letter) {
-    std::ifstream in(glyphFile_, std::ios::binary);
-    const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Only a regular file is read: a FIFO or device there would block.
+    std::string data;
+    problem_.clear();
+    // A missing file is no fault of its own (the plain box stands in);
+    // one there that cannot be read is named.
+    std::error_code ec;
+    if (!ReadRegularFile(glyphFile_, data, &problem_, kMaxGlyphFileBytes) &&
+        !std::filesystem::exists(std::filesystem::symlink_status(glyphFile_, ec)))
+        problem_.clear();
     const std::optional<LetterGlyph> glyph = ReadLetterGlyph(data, letter);
     if (!glyph) {
         // Without its glyph a letter level would start with an empty field

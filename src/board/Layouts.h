@@ -36,6 +36,9 @@ class Layouts {
     void LayOut(const std::string& name);
     // The pattern's own targets, which may be none on a small board.
     void LayOutNamed(const std::string& name);
+    // Why the letter glyphs could not be read for the last letter pattern
+    // (naming the file); empty when they could.
+    const std::string& problem() const { return problem_; }
 
   private:
     void placeTarget_(int x, int y);
@@ -49,6 +52,7 @@ class Layouts {
     TileDealer& dealer_;
     Random& rng_;
     std::string glyphFile_;
+    std::string problem_;
 };
 
 }  // namespace quellion

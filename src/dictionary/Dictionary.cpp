@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <new>
 #include <system_error>
 
 #include "dictionary/ListFile.h"
@@ -159,7 +160,14 @@ bool Dictionary::readList_(std::size_t i, int& error) const {
     std::optional<std::string> bytes = ReadWholeFile(Paths[i]);
     if (!bytes) return false;
     bool unpacked = false;
-    std::optional<std::string> text = DecodeListFile(std::move(*bytes), &unpacked);
+    std::optional<std::string> text;
+    // A list too big for the memory left is a list that cannot be read,
+    // not the end of the game.
+    try {
+        text = DecodeListFile(std::move(*bytes), &unpacked);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     if (!text) {
         error = kNoDictsInZip;
         return false;

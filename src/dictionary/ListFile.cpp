@@ -6,8 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <limits>
+
+#include "base/Folder.h"
 
 namespace quellion {
 
@@ -28,14 +29,9 @@ uint32_t ReadLe(std::string_view b, std::size_t at, int width) {
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    // Only a regular file: a FIFO or device in the list folder would block.
     std::string bytes;
-    char buf[1 << 16];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        bytes.append(buf, static_cast<std::size_t>(in.gcount()));
-    }
-    if (in.bad()) return std::nullopt;
+    if (!ReadRegularFile(path, bytes)) return std::nullopt;
     return bytes;
 }
 

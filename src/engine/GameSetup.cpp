@@ -69,6 +69,7 @@ void GameSetup::buildBoard(bool applyRoles) {
     s.LayoutName = layouts.ChoosePattern(ctx_.options.text(Opt::Format),
                                          ctx_.rules->mode() == Mode::BlockRelease);
     layouts.LayOut(s.LayoutName);
+    if (!layouts.problem().empty()) ctx_.frameView.showFlash(layouts.problem(), false, 0);
     // Five points a target, twenty at least, advance to the next level.
     s.MinAdvance = std::max(20, 5 * b.CountOccupied());
     s.CellCount = b.MaxX * b.MaxY;
@@ -175,7 +176,10 @@ void GameSetup::startNewGame() {
     c.platform.startTimer(TimerId::Periodic, (c.rng.random(20) + 1) * 1000);
 
     // A stale saved-game marker goes; a failure to delete it is harmless.
-    if (!c.appDir.empty()) std::remove((c.appDir + "qn/saved.game").c_str());
+    if (c.appFolder)
+        c.appFolder->remove("qn/saved.game");
+    else if (!c.appDir.empty())
+        std::remove((c.appDir + "qn/saved.game").c_str());
 
     c.boardView.setBusyCursor(false);
     c.platform.setIdleHandler(true);

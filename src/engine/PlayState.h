@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "base/BoardView.h"
+#include "base/Folder.h"
 #include "base/FrameView.h"
 #include "base/GameTypes.h"
 #include "base/Platform.h"
@@ -80,7 +82,8 @@ struct Context {
     ModeRules* rules = nullptr;
     Dictionary* dictionary = nullptr;
     SettingsFile* settings = nullptr;
-    std::string appDir = {};  // program folder with a trailing "/"
+    std::string appDir = {};                 // program folder with a trailing "/"
+    std::shared_ptr<Folder> appFolder = {};  // that folder when it is held open
     // Called with "W" (level won), "F" (time up) or "Q" (quit) when a game
     // ends; the statistics file records it.
     std::function<void(const std::string& result)> recordGame = {};

@@ -23,6 +23,7 @@ void Scoring::scoreMatch(const std::string& matchText) {
     s.TimeLimitMs += static_cast<uint32_t>(m) * 2000u;
     const std::string summary = rules.summary(matchText);
     ctx_.frame.ruleText = "       " + summary + "  <" + std::to_string(p) + ">";
+    ctx_.frame.lastMatch = {summary, p, ctx_.frame.lastMatch.count + 1};
     ctx_.banner.showNext();
     if (rules.hasBonusWord() && !s.BonusWord.empty() && summary == s.BonusWord) {
         updateCounter(m * 10);

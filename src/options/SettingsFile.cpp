@@ -4,15 +4,10 @@
 // Values are 8-bit text kept as they are; no character-set conversion.
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
-#include <fcntl.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <new>
 #include <string>
 
 namespace quellion {
@@ -96,6 +91,22 @@ std::string SettingsValue(const std::string& value) {
     return clean;
 }
 
+std::string SettingsNameProblem(const std::string& name, bool isKey) {
+    const std::string stored = SettingsName(name);
+    if (!isKey) {
+        // The reader ends a section name at its first "]".
+        if (stored.find(']') != std::string::npos) return "a section name may not hold \"]\"";
+        return {};
+    }
+    if (stored.empty()) return "a key needs a name";
+    // A line that begins with "[" is a section header, with ";" or "#" a
+    // comment; a key name ends at its first "=".
+    if (stored[0] == '[' || stored[0] == ';' || stored[0] == '#')
+        return "a key name may not begin with \"[\", \";\" or \"#\"";
+    if (stored.find('=') != std::string::npos) return "a key name may not hold \"=\"";
+    return {};
+}
+
 bool ParseSettingInteger(const std::string& text, int& out) {
     size_t b = text.find_first_not_of(" \t");
     size_t e = text.find_last_not_of(" \t\r\n");
@@ -138,14 +149,31 @@ bool ParseSettingInteger(const std::string& text, int& out) {
 
 SettingsFile::SettingsFile(std::string path)
     : impl_(std::make_unique<Impl>()), path_(std::move(path)) {
+    const std::filesystem::path p(path_);
+    name_ = p.filename().string();
+    const std::string folder = p.parent_path().string();
+    folder_ = Folder::Open(folder.empty() ? "./" : folder + "/");
+    load_();
+}
+
+SettingsFile::SettingsFile(std::shared_ptr<Folder> folder, std::string name)
+    : impl_(std::make_unique<Impl>()), folder_(std::move(folder)), name_(std::move(name)) {
+    path_ = (folder_ ? folder_->path() : std::string()) + name_;
+    load_();
+}
+
+void SettingsFile::load_() {
     // A missing, unreadable or malformed file reads as empty: every key
-    // gives its default. Only a regular file is read (a folder of that name
-    // would make the library's own loader ask for an impossible buffer).
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(path_, ec)) {
-        std::ifstream in(path_, std::ios::binary);
-        std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.bad() && impl_->ini.LoadData(CleanSettingsText(data)) < 0) impl_->ini.Reset();
+    // gives its default. Only a regular file is read (a FIFO would block,
+    // and a folder of that name would make the library's own loader ask for
+    // an impossible buffer).
+    std::string data;
+    if (folder_ && folder_->read(name_, data)) {
+        try {
+            if (impl_->ini.LoadData(CleanSettingsText(data)) < 0) impl_->ini.Reset();
+        } catch (const std::bad_alloc&) {
+            impl_->ini.Reset();
+        }
     }
     // Keys are written "key=value", with no spaces around the sign.
     impl_->ini.SetSpaces(false);
@@ -158,9 +186,9 @@ std::string SettingsFile::ReadString(const std::string& section, const std::stri
     const char* v =
         impl_->ini.GetValue(SettingsName(section).c_str(), SettingsName(key).c_str(), nullptr);
     if (!v) return def;
-    std::string s(v);
-    if (s.size() > kMaxValue) s.resize(kMaxValue);
-    return s;
+    // Cut and trimmed as a write stores it, so what a load gives is what
+    // the next save and load give too.
+    return SettingsValue(v);
 }
 
 int SettingsFile::ReadInteger(const std::string& section, const std::string& key, int def) const {
@@ -182,7 +210,14 @@ bool SettingsFile::ReadBool(const std::string& section, const std::string& key, 
 void SettingsFile::WriteString(const std::string& section, const std::string& key,
                                const std::string& v) {
     // Stored as a later read gives it back, so what the game holds after a
-    // write is what it finds after a restart.
+    // write is what it finds after a restart. A name the file cannot give
+    // back would land in another section or key: it is refused.
+    for (const auto& [name, isKey] : {std::pair{&section, false}, std::pair{&key, true}}) {
+        const std::string problem = SettingsNameProblem(*name, isKey);
+        if (!problem.empty())
+            throw SettingsWriteError("Unable to write \"" + *name + "\" to " + path_ + ": " +
+                                     problem + ".");
+    }
     impl_->ini.SetValue(SettingsName(section).c_str(), SettingsName(key).c_str(),
                         SettingsValue(v).c_str());
     if (batch_ == 0) save_();
@@ -220,52 +255,18 @@ void SettingsFile::EndBatch() {
     if (batch_ > 0 && --batch_ == 0) save_();
 }
 
-namespace {
-
-// Writes the bytes to a new file and forces them to the disk.
-bool WriteDurably(const std::string& path, const std::string& data) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    bool ok = true;
-    for (std::size_t done = 0; ok && done < data.size();) {
-        const ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0)
-            ok = false;
-        else
-            done += static_cast<std::size_t>(n);
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    return ok;
-}
-
-// Forces the folder's entry for a renamed file to the disk. A folder that
-// cannot be opened or synced (some file systems refuse) leaves the rename
-// to the system's own schedule; the file itself is whole either way.
-void SyncFolderOf(const std::string& path) {
-    const std::string folder = std::filesystem::path(path).parent_path().string();
-    const int fd =
-        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
-}  // namespace
-
 void SettingsFile::save_() {
     std::string data;
     if (impl_->ini.Save(data) < 0) throw SettingsWriteError("Unable to write to " + path_);
+    // A byte-order mark that begins the first key of the file would be taken
+    // for the file's own mark and dropped by the next read; a line break
+    // before it keeps it part of the key.
+    if (data.compare(0, 3, "\xEF\xBB\xBF") == 0) data.insert(0, "\r\n");
     // The old file stays until the new one is whole on the disk, so a kill
     // or a power loss leaves the old or the new content, never a part.
-    const std::string tmp = path_ + ".tmp";
-    const bool ok = WriteDurably(tmp, data) && std::rename(tmp.c_str(), path_.c_str()) == 0;
-    if (!ok) {
-        std::remove(tmp.c_str());
+    if (!folder_) folder_ = Folder::Open(std::filesystem::path(path_).parent_path().string());
+    if (!folder_ || !folder_->writeWhole(name_, data))
         throw SettingsWriteError("Unable to write to " + path_);
-    }
-    SyncFolderOf(path_);
 }
 
 }  // namespace quellion

@@ -57,6 +57,13 @@ struct FrameModel {
     // The play area takes mouse moves and clicks (off during messages, the
     // hint bubble and a new game's set-up).
     bool playAreaEnabled = true;
+    // The last match as a screen reader speaks it: its summary, its points,
+    // and how many matches there have been, so a repeat reads as new.
+    struct Match {
+        std::string summary;
+        int points = 0;
+        int count = 0;
+    } lastMatch;
 };
 
 }  // namespace quellion

@@ -2,11 +2,10 @@
 #include "presentation/Music.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
+#include <new>
 
-#include "records/TextFile.h"
+#include "base/Folder.h"
 
 namespace quellion {
 
@@ -33,40 +32,71 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 
 MusicScan ScanMusic(const std::string& folder) {
     MusicScan scan;
-    std::vector<std::string> files;
+    scan.folder = folder;
+    struct Found {
+        std::string name;
+        std::string error;
+    };
+    std::vector<Found> files;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
         const std::string upper = Upper(name);
-        if (EndsWith(upper, ".MUSIC") || EndsWith(upper, ".WAV")) files.push_back(name);
-    }
-    std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-        const std::string ua = Upper(a), ub = Upper(b);
-        return ua != ub ? ua < ub : a < b;
-    });
-    for (const std::string& name : files) {
-        std::string content;
-        errno = 0;
-        if (!ReadTextFile(folder + name, content)) {
-            // The platform's reason, for the message the player sees.
-            const int reason = errno;
-            std::error_code e;
-            if (fs::is_regular_file(folder + name, e))
-                scan.errors.push_back("Cannot read " + folder + name + ": " +
-                                      (reason ? std::strerror(reason) : "read error") + ".");
+        const bool wave = EndsWith(upper, ".WAV");
+        if (!wave && !EndsWith(upper, ".MUSIC")) continue;
+        // Only the listing is looked at: sizes come from the folder, and a
+        // link is followed to what it names.
+        std::error_code e;
+        const fs::file_status status = it->status(e);
+        if (e || status.type() == fs::file_type::directory) continue;
+        if (status.type() != fs::file_type::regular) {
+            files.push_back({name, "Cannot play " + folder + name + ": it is not a regular file."});
             continue;
         }
-        std::string image;
-        if (Upper(name).back() == 'V') {
-            if (!content.empty()) image = content + '\0';
+        const std::uintmax_t size = it->file_size(e);
+        if (e) continue;
+        if (size == 0 || (!wave && size < 4)) continue;
+        if (size > kMaxTrackBytes) {
+            files.push_back({name, "Cannot play " + folder + name + ": it is larger than " +
+                                       std::to_string(kMaxTrackBytes >> 20) + " MiB."});
+            continue;
+        }
+        files.push_back({name, {}});
+    }
+    std::sort(files.begin(), files.end(), [](const Found& a, const Found& b) {
+        const std::string ua = Upper(a.name), ub = Upper(b.name);
+        return ua != ub ? ua < ub : a.name < b.name;
+    });
+    for (Found& f : files) {
+        if (f.error.empty())
+            scan.names.push_back(std::move(f.name));
+        else
+            scan.errors.push_back(std::move(f.error));
+    }
+    return scan;
+}
+
+bool ReadMusicTrack(const std::string& path, std::string& image, std::string& why) {
+    image.clear();
+    std::string content;
+    if (!ReadRegularFile(path, content, &why, kMaxTrackBytes)) return false;
+    try {
+        if (!content.empty() && Upper(path).back() == 'V') {
+            content += '\0';
+            image = std::move(content);
         } else {
             image = RebuildMusicImage(content);
         }
-        if (image.empty()) continue;
-        scan.names.push_back(name);
-        scan.tracks.push_back(std::move(image));
+    } catch (const std::bad_alloc&) {
+        image.clear();
+        why = "Cannot play " + path + ": not enough memory.";
+        return false;
     }
-    return scan;
+    if (image.empty()) {
+        why = "Cannot play " + path + ": it holds no sound.";
+        return false;
+    }
+    return true;
 }
 
 int NextMusicChoice(int choice, int count) {
@@ -88,14 +118,29 @@ void MusicPlayer::setSliderPosition(int position) {
     audio_.setVolume(SliderVolume(position));
 }
 
-void MusicPlayer::play(int choice) {
+void MusicPlayer::setTracks(const MusicScan& scan) {
+    tracks_.clear();
+    for (const std::string& name : scan.names)
+        tracks_.push_back(scan.folder + name);
+}
+
+std::string MusicPlayer::play(int choice) {
     // The service reads the buffer while it plays, so it is replaced only
-    // once the sound has stopped.
+    // once the sound has stopped; only the playing track is held.
     audio_.stop();
-    if (choice < 0 || choice >= trackCount()) return;
-    MusicBuffer_ = tracks_[static_cast<size_t>(choice)] + '\0';
-    if (tracks_[static_cast<size_t>(choice)].empty()) return;
+    std::string().swap(MusicBuffer_);
+    if (choice < 0 || choice >= trackCount()) return {};
+    std::string image, why;
+    if (!ReadMusicTrack(tracks_[static_cast<size_t>(choice)], image, why)) return why;
+    try {
+        MusicBuffer_ = std::move(image);
+        MusicBuffer_ += '\0';
+    } catch (const std::bad_alloc&) {
+        std::string().swap(MusicBuffer_);
+        return "Cannot play " + tracks_[static_cast<size_t>(choice)] + ": not enough memory.";
+    }
     audio_.play(MusicBuffer_);
+    return {};
 }
 
 void MusicPlayer::shutDown() {

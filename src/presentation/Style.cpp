@@ -3,6 +3,14 @@
 
 namespace quellion {
 
+std::string StyleNameProblem(const std::string& name) {
+    for (const char c : name)
+        if (c == ']' || c == '/' || c == '\\' || static_cast<unsigned char>(c) < 32)
+            return "A style name may not hold the characters ] / \\ or a control character.";
+    if (name == "." || name == "..") return "A style name may not be \".\" or \"..\".";
+    return {};
+}
+
 std::string StyleSection(std::string name) {
     if (name.empty()) name = "Classic";
     return "Style-" + name;

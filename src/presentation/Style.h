@@ -12,6 +12,13 @@
 
 namespace quellion {
 
+// Why name cannot be a style's name: a style is a section of the settings
+// file and names its texture files, so "]" (which would end the section
+// name and write into another style), "/" and "\\" (which would lead out of
+// the texture folder), and control characters are refused. Empty when the
+// name will do.
+std::string StyleNameProblem(const std::string& name);
+
 // The section of a style name ("Classic" when empty).
 std::string StyleSection(std::string name);
 

@@ -4,8 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
-
-#include "records/TextFile.h"
+#include <filesystem>
 
 namespace quellion {
 
@@ -30,12 +29,31 @@ std::string FormatStatsRecord(const StatsRecord& r) {
            std::to_string(r.tick) + ",\r\n";
 }
 
+std::string AppendedStats(std::string text, const StatsRecord& record) {
+    // A last line cut short is ended first. One that already ends in CR
+    // gets only the LF: a second CR would stay in the line and spoil its
+    // last field.
+    if (!text.empty() && text.back() == '\r')
+        text += '\n';
+    else if (!text.empty() && text.back() != '\n')
+        text += "\r\n";
+    return text + FormatStatsRecord(record);
+}
+
 bool AppendStatsRecord(const std::string& path, const StatsRecord& record) {
+    const std::filesystem::path target(path);
+    const std::string folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::shared_ptr<Folder> held = Folder::Open(folder);
+    return held && AppendStatsRecord(*held, target.filename().string(), record);
+}
+
+bool AppendStatsRecord(const Folder& folder, const std::string& name, const StatsRecord& record) {
     std::string text;
-    ReadTextFile(path, text);
-    if (!text.empty() && text.back() != '\n') text += "\r\n";
-    text += FormatStatsRecord(record);
-    return WriteTextFile(path, text);
+    // A file that is there but cannot be read is not replaced by one record.
+    if (!folder.read(name, text) && folder.exists(name)) return false;
+    return folder.writeWhole(name, AppendedStats(std::move(text), record));
 }
 
 namespace {

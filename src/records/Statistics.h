@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Folder.h"
 #include "base/GameTypes.h"
 
 namespace quellion {
@@ -29,6 +30,11 @@ std::string FormatStatsRecord(const StatsRecord& record);
 // a line of its own. False when the file cannot be written; it then stays
 // as it was.
 bool AppendStatsRecord(const std::string& path, const StatsRecord& record);
+// The same for the file name inside folder, which it cannot leave.
+bool AppendStatsRecord(const Folder& folder, const std::string& name, const StatsRecord& record);
+// The text an append writes: every record text gives survives in it, and
+// the new record follows them.
+std::string AppendedStats(std::string text, const StatsRecord& record);
 
 // The records of the file's text in file order; a line whose cell count or
 // tick is no integer is skipped.

@@ -1,50 +1,23 @@
 // Whole-file reading and writing through a temporary file and a rename.
 #include "records/TextFile.h"
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <random>
 
 namespace quellion {
 
 namespace fs = std::filesystem;
 
-bool ReadTextFile(const std::string& path, std::string& out) {
-    out.clear();
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        out.clear();
-        return false;
-    }
-    return true;
+bool ReadTextFile(const std::string& path, std::string& out, std::string* why) {
+    return ReadRegularFile(path, out, why);
 }
 
 bool WriteTextFile(const std::string& path, const std::string& text) {
     std::error_code ec;
     const fs::path target(path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    // A name of its own per write, so two copies of the game never share one.
-    std::random_device rd;
-    const std::string temp = path + ".tmp" + std::to_string(rd() % 1000000);
-    FILE* f = std::fopen(temp.c_str(), "wb");
-    if (!f) return false;
-    const bool written =
-        std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fflush(f) == 0;
-    if (std::fclose(f) != 0 || !written) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    fs::create_directories(folder, ec);
+    const std::shared_ptr<Folder> held = Folder::Open(folder.string());
+    return held && held->writeWhole(target.filename().string(), text);
 }
 
 }  // namespace quellion

@@ -5,15 +5,17 @@
 
 #include <string>
 
+#include "base/Folder.h"
+
 namespace quellion {
 
 // The whole content of a regular file, byte for byte; false (and out empty)
-// when there is no such file or it cannot be read.
-bool ReadTextFile(const std::string& path, std::string& out);
+// when there is no such file or it cannot be read, why saying which and why.
+bool ReadTextFile(const std::string& path, std::string& out, std::string* why = nullptr);
 
 // Writes text byte for byte as the whole new content of path, creating the
-// file's folder when it is missing. False when the platform refuses; the old
-// file is then left as it was.
+// file's folder when it is missing, synced to the disk with its folder. False
+// when the platform refuses; the old file is then left as it was.
 bool WriteTextFile(const std::string& path, const std::string& text);
 
 }  // namespace quellion

@@ -32,6 +32,8 @@ enum class CommandId : uint8_t {
     ChangeTiles,
     Background,
     Banner,
+    FullScreen,
+    ShapesOnBlocks,
     HowToPlay,
     TipOfTheDay,
     DictionaryLookup,

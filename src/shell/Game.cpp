@@ -93,8 +93,9 @@ void Game::setSettings(SettingsFile* settings) {
     units_->ctx.settings = settings;
 }
 
-void Game::setAppDir(const std::string& appDir) {
+void Game::setAppDir(const std::string& appDir, std::shared_ptr<Folder> folder) {
     units_->ctx.appDir = appDir;
+    units_->ctx.appFolder = std::move(folder);
 }
 
 void Game::onGameEnded(std::function<void(const std::string& result)> record) {
@@ -277,6 +278,11 @@ void Game::aimAfterChange() {
     if (frame_.playAreaEnabled && state_.phase == Phase::Playing) units_->aim.follow();
 }
 
+bool Game::landingOf(int sx, int sy, int& landX, int& landY) const {
+    if (!board_.InGrid(sx, sy) || !board_.at(sx, sy).Shootable) return false;
+    return units_->aim.landingOf(sx, sy, landX, landY);
+}
+
 int Game::aimedX() const {
     return units_->aim.highlightedX();
 }
@@ -381,6 +387,7 @@ void Game::layPattern(const std::string& name) {
     Units& u = *units_;
     Layouts layouts(board_, *u.rules, u.ctx.rng, u.ctx.appDir + "qn/A-Z");
     layouts.LayOut(name);
+    if (!layouts.problem().empty()) u.ctx.frameView.showFlash(layouts.problem(), false, 0);
 }
 
 void Game::evaluateBoard() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "base/BoardView.h"
+#include "base/Folder.h"
 #include "base/FrameView.h"
 #include "base/GameTypes.h"
 #include "base/Platform.h"
@@ -35,7 +36,9 @@ class Game {
     // ---- what the program hands in ----
     void setDictionary(Dictionary* dictionary);
     void setSettings(SettingsFile* settings);
-    void setAppDir(const std::string& appDir);  // with a trailing "/"
+    // With a trailing "/"; with the folder opened there, the game removes
+    // its files through it and never through a link.
+    void setAppDir(const std::string& appDir, std::shared_ptr<Folder> folder = nullptr);
     // Called with "W", "F" or "Q" when a game is won, runs out of time or is quit.
     void onGameEnded(std::function<void(const std::string& result)> record);
     // The word lists the player checked, by index.
@@ -127,6 +130,9 @@ class Game {
     int aimedY() const;
     int markX() const;
     int markY() const;
+    // Where a tile fired from shooter (sx, sy) would land now; false when
+    // the shooter cannot fire or its lane has no landing cell.
+    bool landingOf(int sx, int sy, int& landX, int& landY) const;
 
   private:
     struct Units;

@@ -52,7 +52,8 @@ const NumberValue kNumbers[] = {
      [](PlayState& s, int64_t v) { s.toggles.MagneticTag = static_cast<int>(v); }},
     {"Deflections", 0, 1, [](const PlayState& s) -> int64_t { return s.toggles.DeflectionsTag; },
      [](PlayState& s, int64_t v) { s.toggles.DeflectionsTag = static_cast<int>(v); }},
-    {"Music", 0, 1, [](const PlayState& s) -> int64_t { return s.toggles.MusikTag; },
+    // The music choice: -1 for none, else the track playing.
+    {"Music", -1, INT32_MAX, [](const PlayState& s) -> int64_t { return s.toggles.MusikTag; },
      [](PlayState& s, int64_t v) { s.toggles.MusikTag = static_cast<int>(v); }},
 };
 

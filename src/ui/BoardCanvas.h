@@ -1,6 +1,6 @@
 // The board's view: paints cells, the field, the landing mark and the
 // background gradients into the play area's retained image, as the game
-// reports changes.
+// reports changes, at the size and pixel ratio the area has now.
 #pragma once
 
 #include <QString>
@@ -9,6 +9,7 @@
 #include "base/BoardView.h"
 #include "base/Random.h"
 #include "options/Options.h"
+#include "presentation/Gradient.h"
 #include "shell/Game.h"
 #include "ui/TilePainter.h"
 
@@ -36,7 +37,25 @@ class BoardCanvas : public BoardView {
     void drawLandingMark(int x, int y) override;
     void setBusyCursor(bool busy) override;
 
+    // The device pixels the control strip keeps under the board.
+    static constexpr int kStripRoom = 18;
+    // Fits the board to the area's present size and pixel ratio; when that
+    // changed the images take the new size and everything is painted again
+    // from the board, the same background colours kept. True when it did.
+    bool refit();
+
+    // Shapes on blocks on or off, the field painted again.
+    void showShapes(bool on);
+
   private:
+    // The last background's colours, so a new size repaints the same one.
+    struct Background {
+        bool painted = false;
+        int mode = 1;
+        GradientPair whole{}, field{};
+    };
+    void paintBackgroundColours();
+
     PlayArea* area_;
     Random& rng_;
     const Options& options_;
@@ -45,6 +64,7 @@ class BoardCanvas : public BoardView {
     TilePictures pictures_;
     std::unique_ptr<TilePainter> painter_;
     bool busy_ = false;
+    Background background_;
 };
 
 }  // namespace quellion::ui

@@ -40,9 +40,14 @@ QString FindNoCase(const QString& folder, const QString& name) {
     return exact;
 }
 
+QImage ReadPictureFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) return QImage();
+    QImageReader reader(path);
+    return reader.read();
+}
+
 QImage LoadPicture(const QString& folder, const QString& name) {
-    QImageReader reader(FindNoCase(folder, name));
-    QImage image = reader.read();
+    QImage image = ReadPictureFile(FindNoCase(folder, name));
     if (image.isNull()) return image;
     return image.convertToFormat(QImage::Format_RGB32);
 }

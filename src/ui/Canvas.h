@@ -46,6 +46,9 @@ QString FindNoCase(const QString& folder, const QString& name);
 // A bitmap of the data folder, or a null image when it is missing or
 // unreadable.
 QImage LoadPicture(const QString& folder, const QString& name);
+// A picture read from the file at path; null when it is no regular file (a
+// FIFO would block the window) or cannot be read.
+QImage ReadPictureFile(const QString& path);
 // The picture with every pixel of the key colour made transparent.
 QImage KeyedOut(const QImage& picture, QRgb key);
 

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTranslator>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -70,21 +71,32 @@ const std::vector<std::pair<QRegularExpression, QString>>& PlaceTexts() {
             t.emplace_back(
                 QRegularExpression(expression, QRegularExpression::DotMatchesEverythingOption), s);
         }
+        // The text with more of its own words is tried first: "Cannot read
+        // %1: not enough memory." before "Cannot read %1".
+        const auto own = [&](const QString& source) {
+            return source.size() - 2 * source.count('%');
+        };
+        std::stable_sort(t.begin(), t.end(), [&](const auto& a, const auto& b) {
+            return own(a.second) > own(b.second);
+        });
         return t;
     }();
     return texts;
 }
 
-bool TranslatePlaces(const QString& text, QString& out) {
+// Only texts whose own words hold `holding` are tried.
+bool TranslatePlaces(const QString& text, QString& out, const QString& holding = QString()) {
     for (const auto& [expression, source] : PlaceTexts()) {
+        if (!source.contains(holding)) continue;
         const QRegularExpressionMatch m = expression.match(text);
         if (!m.hasMatch()) continue;
         QString translated = Translate(source);
         if (translated == source) return false;
         // Each place is filled at once, so a name holding "%2" stays as it is.
+        // A place holding a whole text of the core (a reason) is translated.
         QStringList places;
         for (int i = 1; i <= m.lastCapturedIndex(); i++)
-            places << m.captured(i);
+            places << Translate(m.captured(i));
         switch (places.size()) {
             case 1:
                 out = translated.arg(places[0]);
@@ -169,10 +181,36 @@ QString TrCore(const std::string& latin1) {
     return text.left(first) + TranslateCore(text.mid(first, last - first)) + text.mid(last);
 }
 
+QString TrCoreWords(const std::string& latin1) {
+    const QString whole = TrCore(latin1);
+    if (whole != QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())))
+        return whole;
+    QString out;
+    size_t from = 0;
+    while (from < latin1.size()) {
+        const bool space = latin1[from] == ' ';
+        size_t to = from;
+        while (to < latin1.size() && (latin1[to] == ' ') == space)
+            to++;
+        const std::string piece = latin1.substr(from, to - from);
+        out += space ? QString::fromLatin1(piece.data(), static_cast<qsizetype>(piece.size()))
+                     : TrCore(piece);
+        from = to;
+    }
+    return out;
+}
+
 QString TrCoreMessage(const std::string& localText) {
     const QString text =
         QString::fromLocal8Bit(localText.data(), static_cast<qsizetype>(localText.size()));
     QString out;
+    // "<what>: <reason>": a text of the core with its reason first ("Cannot
+    // read %1: not enough memory."), then the first part alone with the
+    // reason kept (the C library's, in the system's language).
+    if (TranslatePlaces(text, out, ": ")) return out;
+    for (qsizetype at = text.lastIndexOf(": "); at > 0; at = text.lastIndexOf(": ", at - 1)) {
+        if (TranslatePlaces(text.left(at), out)) return out + text.mid(at);
+    }
     return TranslatePlaces(text, out) ? out : text;
 }
 

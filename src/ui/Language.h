@@ -38,6 +38,11 @@ QString LocalizedFileName(const QString& folder, const QString& name);
 // are Latin-1; spaces around the text are kept as they are.
 QString TrCore(const std::string& latin1);
 
+// A text of the core made of the core's words and others ("Hearts Run
+// <12>", "CAT  <5>"): as TrCore when the whole is known, else word by word,
+// the spaces kept.
+QString TrCoreWords(const std::string& latin1);
+
 // A message of the core's settings and file writers ("Unable to write to
 // <path>"), the path kept as it is.
 QString TrCoreMessage(const std::string& localText);

@@ -31,9 +31,11 @@
 #include "shell/Addresses.h"
 #include "shell/SavedState.h"
 #include "ui/AboutBox.h"
+#include "ui/AimSpeech.h"
 #include "ui/BoardCanvas.h"
 #include "ui/Canvas.h"
 #include "ui/ColoursDialog.h"
+#include "ui/KeyboardAim.h"
 #include "ui/Language.h"
 #include "ui/NewsWindow.h"
 #include "ui/OptionsDialog.h"
@@ -106,7 +108,8 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
       rng_(rng) {
     setWindowTitle("Quellion");
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                   Qt::WindowCloseButtonHint);
     setFont(ScreenFont("Tahoma", 8));
 
     // Read straight into a pixmap: the splash is drawn once, as it is.
@@ -129,8 +132,6 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     frame_ = new WindowFrame(options_, playArea_, client, qnDir_);
     column->addWidget(frame_->statusLine());
     setCentralWidget(client);
-    // The window takes exactly the size of its contents and cannot be resized.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     platform_ = std::make_unique<QtPlatform>();
     canvas_ = std::make_unique<BoardCanvas>(playArea_, rng_, options_, qnDir_);
@@ -148,10 +149,14 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     audio_ = std::make_unique<SdlAudio>();
     music_ = std::make_unique<MusicPlayer>(*audio_);
 
+    new KeyboardAim(*game_, playArea_);
+    new AimSpeech(*game_, playArea_);
     connect(playArea_, &PlayArea::mouseMoved, this,
             [this](int x, int y) { game_->pointerMoved(x, y); });
     connect(playArea_, &PlayArea::clicked, this, [this] { game_->click(); });
     connect(playArea_, &PlayArea::mouseLeft, this, [this] { game_->pointerLeft(); });
+    connect(playArea_, &PlayArea::resized, this,
+            [this] { frame_->placeStrip(playArea_->width() + kFrameWidth, playArea_->height()); });
     connect(frame_, &WindowFrame::captionChanged, this, &MainWindow::showCaption);
     connect(frame_, &WindowFrame::commandsChanged, this, &MainWindow::showPhase);
     connect(frame_, &WindowFrame::layoutRequested, this, &MainWindow::layOut);
@@ -333,6 +338,13 @@ void MainWindow::runCommand(CommandId id) {
         case CommandId::TipOfTheDay:
             showTipOfTheDay();
             break;
+        case CommandId::FullScreen:
+            setWindowState(windowState() ^ Qt::WindowFullScreen);
+            action(id)->setChecked(windowState() & Qt::WindowFullScreen);
+            break;
+        case CommandId::ShapesOnBlocks:
+            showShapes(action(id)->isChecked());
+            break;
         case CommandId::Debug:
         case CommandId::Trace:
         case CommandId::ShowWords:
@@ -414,6 +426,19 @@ void MainWindow::showCaption() {
     setWindowTitle(TrCore(game_->frame().caption));
 }
 
+// Shapes on blocks is kept in a section of its own, written when it changes.
+void MainWindow::showShapes(bool on) {
+    canvas_->showShapes(on);
+    action(CommandId::ShapesOnBlocks)->setChecked(on);
+    if (!firstActivationDone_ || settings_.ReadBool("Display", "ShapesOnBlocks", false) == on)
+        return;
+    try {
+        settings_.WriteBool("Display", "ShapesOnBlocks", on);
+    } catch (const SettingsWriteError& e) {
+        frame_->setStatusText(TrCoreMessage(e.what()));
+    }
+}
+
 void MainWindow::loadStyle(const std::string& name) {
     canvas_->loadStyleTextures(name);
     game_->loadStyle(name);
@@ -486,6 +511,7 @@ void MainWindow::applyStartupSettings() {
     action(CommandId::Trace)->setVisible(trace);
     frame_->setTraceVisible(trace);
     canvas_->painter().setFaceName(QString::fromStdString(saved.fontName));
+    showShapes(settings_.ReadBool("Display", "ShapesOnBlocks", false));
     game_->restore(saved);
     tipsAtStartup_ = saved.totd;
     lastTip_ = static_cast<int16_t>(saved.lastTip);
@@ -504,15 +530,16 @@ void MainWindow::applyStartupSettings() {
     if (y() < 0 || y() > 400) move(x(), 10);
     if (x() < 0 || x() > 600) move(10, y());
 
-    // The music folder is read once; a file that cannot be read is reported
-    // and left out.
+    // The music folder is listed once; a track is read only when played. A
+    // file that can never play (too large, no regular file) is reported and
+    // left out.
     const MusicScan scan = ScanMusic(FindFileIgnoringCase(appDir_, "MUSIC") + "/");
     for (const std::string& error : scan.errors) {
         if (closing_) return;
         QMessageBox::critical(this, "Quellion", TrCoreMessage(error));
     }
     if (closing_) return;
-    music_->setTracks(scan.tracks);
+    music_->setTracks(scan);
 
     action(CommandId::LoadGame)->setEnabled(QFileInfo::exists(qnDir_ + "saved.game"));
     if (showTipsAtStartup()) tips().showTips();
@@ -579,9 +606,11 @@ void MainWindow::recordGame(const std::string& outcome) {
     r.outcome = outcome.empty() ? '?' : outcome.front();
     r.cells = game_->state().CellCount;
     r.tick = static_cast<int32_t>(startTick_);
-    const std::string path = statisticsPath();
-    if (!AppendStatsRecord(path, r))
-        frame_->setStatusText(tr("Unable to write to %1").arg(QString::fromLocal8Bit(path)));
+    // Written into the folder the settings file's folder was when opened.
+    const std::shared_ptr<Folder>& folder = settings_.folder();
+    if (!folder || !AppendStatsRecord(*folder, "qn/stats.qn", r))
+        frame_->setStatusText(
+            tr("Unable to write to %1").arg(QString::fromLocal8Bit(statisticsPath())));
 }
 
 // Statistics live beside the settings file: in the per-user folder when the
@@ -626,7 +655,8 @@ void MainWindow::nextStyle() {
 void MainWindow::nextMusicTrack() {
     const int choice = NextMusicChoice(game_->state().toggles.MusikTag, music_->trackCount());
     game_->setMusicChoice(choice);
-    music_->play(choice);
+    const std::string problem = music_->play(choice);
+    if (!problem.empty()) frame_->setStatusText(TrCoreMessage(problem));
 }
 
 void MainWindow::setMusicVolume(int sliderPosition) {
@@ -665,13 +695,25 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+// The board's own size is the size the window opens at; from there it may
+// be resized, maximised or fill the screen, and the play area scales.
 void MainWindow::layOut(int width, int height) {
     const QSize area(std::max(1, width - kFrameWidth), std::max(1, height - kNonPlayHeight));
+    const bool sized = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     playArea_->setFixedSize(area);
-    playArea_->resizeImages(area);
     centralWidget()->layout()->activate();
     layout()->invalidate();
     layout()->activate();
+    const QSize natural = minimumSize();
+    // Below a third of its own size a board could no longer be read.
+    playArea_->setMinimumSize(area / 3);
+    playArea_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    layout()->activate();
+    // A window the player sized keeps its size while the board's own size
+    // stays the same (a new game, the next level).
+    if (sized || (area == designArea_ && isVisible())) return;
+    designArea_ = area;
+    resize(natural);
 
     // Centre the outer frame in the available part of the screen.
     if (QScreen* s = screen()) {
@@ -680,8 +722,6 @@ void MainWindow::layOut(int width, int height) {
         move(work.left() + (work.width() - outer.width()) / 2,
              work.top() + (work.height() - outer.height()) / 2);
     }
-
-    frame_->placeStrip(width, area.height());
 }
 
 }  // namespace quellion::ui

@@ -81,6 +81,8 @@ class MainWindow : public QMainWindow {
     void nextMusicTrack();
     // The options dialog's volume slider (tbSound, 1 loudest .. 15 quietest).
     void setMusicVolume(int sliderPosition);
+    // Options > Shapes on Blocks.
+    void showShapes(bool on);
     // Appends the game that ended ("W", "Q" or "F") to the statistics file.
     void recordGame(const std::string& outcome);
 
@@ -149,6 +151,8 @@ class MainWindow : public QMainWindow {
     std::map<CommandId, QAction*> actions_;
     std::map<std::string, QMenu*> menus_;
 
+    // The play area's size at the board's own scale, as last laid out.
+    QSize designArea_;
     bool shown_ = false;
     bool firstActivationDone_ = false;
     bool closing_ = false;

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace quellion::ui {
 
@@ -29,22 +30,62 @@ PlayArea::PlayArea(QWidget* parent) : QWidget(parent) {
     resizeImages(QSize(1, 1));
 }
 
-void PlayArea::resizeImages(QSize size) {
+void PlayArea::resizeImages(QSize size, bool keep) {
     if (image_.size() == size && background_.size() == size) return;
+    if (!keep) {
+        image_ = QImage(size, QImage::Format_RGB32);
+        background_ = QImage(size, QImage::Format_RGB32);
+        update();
+        return;
+    }
     image_ = Resized(image_, size);
     background_ = Resized(background_, size);
     update();
 }
 
+QSize PlayArea::deviceSize() const {
+    const double ratio = devicePixelRatioF();
+    return QSize(std::max(1, static_cast<int>(std::lround(width() * ratio))),
+                 std::max(1, static_cast<int>(std::lround(height() * ratio))));
+}
+
+void PlayArea::updateBoardRect(const QRect& board) {
+    const PlayScale::Rect r =
+        scale_.cover(board.left(), board.top(), board.width(), board.height());
+    const double ratio = devicePixelRatioF();
+    const int left = static_cast<int>(std::floor(r.left / ratio));
+    const int top = static_cast<int>(std::floor(r.top / ratio));
+    update(QRect(left, top, static_cast<int>(std::ceil((r.left + r.width) / ratio)) - left,
+                 static_cast<int>(std::ceil((r.top + r.height) / ratio)) - top));
+}
+
 void PlayArea::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    for (const QRect& r : event->region())
-        p.drawImage(r.topLeft(), image_, r);
+    const double ratio = devicePixelRatioF();
+    for (const QRect& r : event->region()) {
+        if (ratio == 1.0) {
+            p.drawImage(r.topLeft(), image_, r);
+            continue;
+        }
+        // The image holds device pixels: each logical rectangle shows the
+        // device pixels under it, one to one on the screen.
+        p.drawImage(QRectF(r), image_,
+                    QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+    }
+}
+
+void PlayArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    emit resized();
 }
 
 void PlayArea::mouseMoveEvent(QMouseEvent* event) {
     lastMove_ = event->position().toPoint();
-    emit mouseMoved(lastMove_.x(), lastMove_.y());
+    // The device pixel under the pointer, then the board pixel it shows.
+    const double ratio = devicePixelRatioF();
+    const QPointF at = event->position() * ratio;
+    emit mouseMoved(scale_.toBoardX(static_cast<int>(std::floor(at.x() + 1e-6))),
+                    scale_.toBoardY(static_cast<int>(std::floor(at.y() + 1e-6))));
 }
 
 void PlayArea::mousePressEvent(QMouseEvent* event) {
@@ -62,8 +103,12 @@ void PlayArea::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PlayArea::leaveEvent(QEvent* event) {
+    // Only a pointer that came in can leave: Qt also sends a leave when the
+    // area is disabled or repainted under a pointer that is elsewhere, and
+    // that must not take away an aim the keys set.
+    const bool wasIn = lastMove_ != QPoint(-1, -1);
     lastMove_ = QPoint(-1, -1);
-    emit mouseLeft();
+    if (wasIn) emit mouseLeft();
     QWidget::leaveEvent(event);
 }
 

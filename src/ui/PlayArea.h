@@ -1,10 +1,13 @@
 // xGame: the play area. It keeps the retained image the game paints into and
-// its hidden twin xGameBG holding the background alone; painting the widget
-// only copies the image to the screen.
+// its hidden twin xGameBG holding the background alone, both in device
+// pixels; painting the widget only copies the image to the screen. The
+// pointer reaches the game in board pixels, through the area's scale.
 #pragma once
 
 #include <QImage>
 #include <QWidget>
+
+#include "presentation/PlayScale.h"
 
 namespace quellion::ui {
 
@@ -19,8 +22,17 @@ class PlayArea : public QWidget {
     const QImage& background() const { return background_; }
 
     // Gives both images a new size, keeping what they show in the part that
-    // remains; new parts take the window colour.
-    void resizeImages(QSize size);
+    // remains; new parts take the window colour. Without keep they are
+    // left unpainted, for a caller that paints them whole.
+    void resizeImages(QSize size, bool keep = true);
+
+    // The area's size in device pixels, which the images take.
+    QSize deviceSize() const;
+    // The mapping between board pixels and the images' device pixels.
+    const PlayScale& scale() const { return scale_; }
+    void setScale(const PlayScale& scale) { scale_ = scale; }
+    // Repaints the part of the widget showing a rectangle of board pixels.
+    void updateBoardRect(const QRect& board);
 
   signals:
     // Pointer position in pixels of the play area.
@@ -29,6 +41,8 @@ class PlayArea : public QWidget {
     void clicked();
     // The pointer left the area.
     void mouseLeft();
+    // The area has a new size.
+    void resized();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,12 +50,14 @@ class PlayArea : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     QImage image_;
     QImage background_;
     QPoint lastMove_{-1, -1};
     bool pressed_ = false;
+    PlayScale scale_;
 };
 
 // The window's own colour, under anything not yet painted.

@@ -383,7 +383,7 @@ void TileManager::fileChange() {
     if (showing_) return;
     QListWidgetItem* item = FileListBox1_->currentItem();
     if (!item) return;
-    previewImage_ = QImage(QDir(folder_).filePath(item->text()));
+    previewImage_ = ReadPictureFile(QDir(folder_).filePath(item->text()));
     iImage_->setPixmap(previewImage_.isNull() ? QPixmap() : QPixmap::fromImage(previewImage_));
     iImage_->show();
 }
@@ -397,6 +397,14 @@ void TileManager::copyClicked() {
 
 // ---- saving the role ----
 
+bool TileManager::acceptableStyleName(const QString& name) {
+    // Checked on the bytes the settings file and the texture names get.
+    const std::string problem = StyleNameProblem(name.toLatin1().toStdString());
+    if (problem.empty()) return true;
+    if (reportError) reportError(TrCore(problem));
+    return false;
+}
+
 void TileManager::saveClicked() {
     QString name = styleName();
     if (name.isEmpty()) return;
@@ -405,10 +413,14 @@ void TileManager::saveClicked() {
         if (!askStyleName || !askStyleName(asked)) return;
         asked = asked.trimmed();
         if (asked.isEmpty()) return;
+        if (!acceptableStyleName(asked)) return;
         if (Style_->findText(asked) < 0) Style_->addItem(asked);
         Style_->setCurrentIndex(Style_->findText(asked));
         name = asked;
     }
+    // A style read from the file goes through the same rule: its name also
+    // names the texture file written below.
+    if (!acceptableStyleName(name)) return;
     const std::string n = name.toLatin1().toStdString();
     const std::string section = StyleSection(n);
     const char r = roleLetter();

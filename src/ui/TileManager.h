@@ -64,6 +64,8 @@ class TileManager : public QDialog {
     void fileChange();
     void copyClicked();
     void saveClicked();
+    // Reports why a name cannot be a style's; false then.
+    bool acceptableStyleName(const QString& name);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "ui/Canvas.h"
+#include "ui/Glyphs.h"
 #include "ui/Symbols.h"
 
 namespace quellion::ui {
@@ -130,14 +131,29 @@ QRect TilePainter::dirtyRect(int x, int y) const {
     return QRect(left - spill, top - 2, game_.board().TileW + 2 * spill, game_.board().TileH + 4);
 }
 
+void TilePainter::setScale(const PlayScale& scale) {
+    scale_ = scale;
+    const double sx = scale.scaleX(), sy = scale.scaleY();
+    toCanvas_ = QTransform(sx, 0, 0, sy, scale.toDeviceX(0), scale.toDeviceY(0));
+}
+
+// The painter takes board pixels from here on; pictures shown larger or
+// smaller than their own size are filtered, not repeated pixel by pixel.
+void TilePainter::onBoard(QPainter& p) const {
+    p.setTransform(toCanvas_);
+    if (!toCanvas_.isIdentity()) p.setRenderHint(QPainter::SmoothPixmapTransform);
+}
+
 void TilePainter::drawTile(QImage& canvas, int x, int y) {
     QPainter p(&canvas);
+    onBoard(p);
     paint(p, x, y);
 }
 
 void TilePainter::drawField(QImage& canvas) {
     setFieldFontSize();
     QPainter p(&canvas);
+    onBoard(p);
     for (int y = 1; y <= game_.board().MaxY; y++)
         for (int x = 1; x <= game_.board().MaxX; x++)
             if (!game_.board().at(x, y).Face.empty()) paint(p, x, y);
@@ -147,6 +163,7 @@ void TilePainter::drawLandingMark(QImage& canvas, int x, int y) {
     const int left = (x - 1) * game_.board().TileW + 10;
     const int top = (y - 1) * game_.board().TileH + 10;
     QPainter p(&canvas);
+    onBoard(p);
     QPen pen(kMarkColour, 1);
     // The system's dotted pen: three pixels on, three off.
     pen.setDashPattern({3.0, 3.0});
@@ -160,7 +177,8 @@ void TilePainter::drawLandingMark(QImage& canvas, int x, int y) {
 void TilePainter::eraseCell(QImage& canvas, const QImage& background, int x, int y) {
     const int left = (x - 1) * game_.board().TileW + 10;
     const int top = (y - 1) * game_.board().TileH + 10;
-    CopyRect(canvas, background, QRect(left, top, game_.board().TileW, game_.board().TileH + 1));
+    const PlayScale::Rect r = scale_.cover(left, top, game_.board().TileW, game_.board().TileH + 1);
+    CopyRect(canvas, background, QRect(r.left, r.top, r.width, r.height));
 }
 
 void TilePainter::paintTexture(QPainter& p, const QRect& target, const QImage* texture,
@@ -235,6 +253,13 @@ void TilePainter::paint(QPainter& p, int x, int y) {
         }
         paintTexture(p, r, texture, window);
     }
+    if (blocks && shapeOf_) {
+        const QColor tile = c.Textured ? QColor(Qt::black) : ToQColor(c.TileColor);
+        const double side = std::min(r.width(), r.height()) * 0.62;
+        const QRectF box(r.center().x() + 0.5 - side / 2, r.center().y() + 0.5 - side / 2, side,
+                         side);
+        DrawGlyph(p, BlockShape(shapeOf_(c), box), InkFor(tile));
+    }
 
     const bool bold = c.Matched;
     Faces::Face& font = bold ? f.bold : f.regular;
@@ -271,7 +296,11 @@ void TilePainter::paintCard(QPainter& p, const Cell& c, int left, int top, const
     const int code = static_cast<unsigned char>(c.Face[0]);
     const int s = code % 52;
     const QImage& suit = pictures_.suit(static_cast<size_t>(s / 13));
-    if (!suit.isNull()) p.drawImage(QPoint(left + 1, top + 1), suit);
+    if (shapeOf_)
+        DrawGlyph(p, SuitShape(s / 13, QRectF(left + 2, top + 2, 10, 10)),
+                  s < 26 ? QColor(Qt::black) : QColor(200, 0, 0));
+    else if (!suit.isNull())
+        p.drawImage(QPoint(left + 1, top + 1), suit);
 
     const QColor base = s < 26 ? kDarkRank : kLightRank;
     const QColor colour = c.Matched ? kMatchedRank : c.Selected ? kSelectedRank : base;

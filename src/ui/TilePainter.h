@@ -5,10 +5,13 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <QTransform>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "base/Random.h"
+#include "presentation/PlayScale.h"
 #include "shell/Game.h"
 
 class QPainter;
@@ -67,9 +70,20 @@ class TilePainter {
     // The pixels a cell's drawing may touch (for repainting the widget).
     QRect dirtyRect(int x, int y) const;
 
+    // The canvas's device pixels per board pixel: everything is drawn for
+    // that size, not scaled from a drawing at the board's own.
+    void setScale(const PlayScale& scale);
+
+    // Shapes on blocks: given, each block tile carries the shape of the
+    // colour this tells (1..9, 0 for none) and the suits are drawn as
+    // shapes; empty, colour alone tells them apart.
+    void setShapes(std::function<int(const Cell&)> shapeOf) { shapeOf_ = std::move(shapeOf); }
+    bool shapes() const { return static_cast<bool>(shapeOf_); }
+
   private:
     struct Faces;
     Faces& faces();
+    void onBoard(QPainter& p) const;
     void paint(QPainter& p, int x, int y);
     void paintCard(QPainter& p, const Cell& c, int left, int top, const QRect& r);
     void paintTexture(QPainter& p, const QRect& target, const QImage* texture, QRect source);
@@ -81,6 +95,9 @@ class TilePainter {
     QString faceName_ = "Arial";
     int fontPoints_ = 14;
     std::unique_ptr<Faces> faces_;
+    PlayScale scale_;
+    QTransform toCanvas_;
+    std::function<int(const Cell&)> shapeOf_;
 };
 
 }  // namespace quellion::ui

@@ -207,7 +207,8 @@ void WindowFrame::showBanner() {
         bannerSource_.compare(bannerSource_.size() - caption.size(), caption.size(), caption) == 0;
     if (!scrolled) {
         bannerSource_ = caption;
-        bannerShown_ = BannerText(caption);
+        // A match's summary ("Hearts Run  <12>") is translated word by word.
+        bannerShown_ = TrCoreWords(caption);
     }
     const size_t dropped = bannerSource_.size() - caption.size();
     const qsizetype drop = bannerSource_.empty()
@@ -215,25 +216,6 @@ void WindowFrame::showBanner() {
                                : static_cast<qsizetype>(static_cast<size_t>(bannerShown_.size()) *
                                                         dropped / bannerSource_.size());
     lb_->setText(caption.empty() ? QString() : bannerShown_.mid(drop));
-}
-
-QString WindowFrame::BannerText(const std::string& caption) {
-    const QString whole = TrCore(caption);
-    if (whole != Latin1(caption)) return whole;
-    // Word by word, the spaces between kept: the words the core names a
-    // card combination with are translated, a found word stays as it is.
-    QString out;
-    size_t from = 0;
-    while (from < caption.size()) {
-        const bool space = caption[from] == ' ';
-        size_t to = from;
-        while (to < caption.size() && (caption[to] == ' ') == space)
-            to++;
-        const std::string piece = caption.substr(from, to - from);
-        out += space ? Latin1(piece) : TrCore(piece);
-        from = to;
-    }
-    return out;
 }
 
 void WindowFrame::showStrip() {

@@ -60,10 +60,6 @@ class WindowFrame : public QObject, public FrameView {
     void setTraceText(const QString& text);
     void setTraceVisible(bool visible);
 
-    // The banner's caption in the window's language: a match's summary
-    // ("Hearts Run  <12>") is translated word by word.
-    static QString BannerText(const std::string& caption);
-
   signals:
     // The parts of the frame that the main window itself shows.
     void captionChanged();

@@ -171,6 +171,85 @@ TEST(SettingsFile, WhatIsWrittenIsWhatIsReadBackAfterARestart) {
     EXPECT_EQ(f.ReadString("Style-Two  Lines", "Key Name", ""), "value");
 }
 
+// A name the reader would take apart is refused, so no write lands in
+// another section or key: "[Style-Wood]2]" would read back as Style-Wood.
+TEST(SettingsFile, ANameThatCannotReadBackIsRefusedAndNothingElseChanges) {
+    struct Case {
+        std::string section, key;
+        const char* problem;  // empty: written and read back
+    } cases[] = {
+        {"Style-Wood]2", "pTileColor", "\"]\""},
+        {"Options", "[Key", "begin with"},
+        {"Options", " [Key", "begin with"},
+        {"Options", ";Key", "begin with"},
+        {"Options", "#Key", "begin with"},
+        {"Options", "a=b", "\"=\""},
+        {"Options", "  ", "needs a name"},
+        {"Style-[Odd", "Key]", ""},
+        {"[Style", "K[e;y#", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.section + " / " + c.key);
+        TempDir dir;
+        const std::string path = dir.dir() + "QTX_QN.INI";
+        dir.write("QTX_QN.INI", "[Style-Wood]\r\npTileColor=5\r\n[Options]\r\nKey=1\r\n");
+        SettingsFile f(path);
+        const std::map<std::string, std::string> before = AllValues(f);
+        if (*c.problem) {
+            try {
+                f.WriteString(c.section, c.key, "9");
+                FAIL() << "the name should have been refused";
+            } catch (const SettingsWriteError& e) {
+                EXPECT_NE(std::string(e.what()).find(c.problem), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(AllValues(SettingsFile(path)), before);
+            EXPECT_EQ(AllValues(f), before);
+        } else {
+            f.WriteString(c.section, c.key, "9");
+            SettingsFile again(path);
+            EXPECT_EQ(again.ReadString(c.section, c.key, ""), "9");
+            EXPECT_EQ(AllValues(again), AllValues(f));
+        }
+    }
+}
+
+// What the game holds after a load is what the next load gives, after any
+// number of saves: a byte-order mark that begins the first key (not the
+// file) stays part of the key, and a value cut at 2047 characters loses the
+// blank the cut left at its end at once.
+TEST(SettingsFile, ALoadedValueSurvivesASaveAndALoad) {
+    const std::string bom = "\xEF\xBB\xBF";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string section, key, value;
+    } cases[] = {
+        {"mark before the first key", "\r\n" + bom + "Key=1\r\n[Options]\r\nLevel=3\r\n", "",
+         bom + "Key", "1"},
+        {"mark of the file", bom + "[Options]\r\nLevel=3\r\n", "Options", "Level", "3"},
+        {"cut ending in a space",
+         "[Options]\r\nLevel=3\r\nLong=" + std::string(2046, 'v') + " w\r\n", "Options", "Long",
+         std::string(2046, 'v')},
+        {"cut ending in a tab",
+         "[Options]\r\nLevel=3\r\nLong=" + std::string(2046, 'v') + "\tw\r\n", "Options", "Long",
+         std::string(2046, 'v')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir.dir() + "QTX_QN.INI";
+        dir.write("QTX_QN.INI", c.text);
+        SettingsFile first(path);
+        EXPECT_EQ(first.ReadString(c.section, c.key, "<missing>"), c.value);
+        const std::map<std::string, std::string> loaded = AllValues(first);
+        first.WriteString("Options", "Level", "3");
+        SettingsFile second(path);
+        EXPECT_EQ(AllValues(second), loaded);
+        second.WriteString("Options", "Level", "3");
+        EXPECT_EQ(AllValues(SettingsFile(path)), loaded);
+    }
+}
+
 TEST(SettingsFile, ParsesDecimalAndHexadecimalIntegers) {
     struct Case {
         const char* text;

@@ -4,12 +4,17 @@
 #include "Player.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "Host.h"
 #include "Script.h"
+#include "shell/PositionText.h"
 #include "support/TempDir.h"
 
 namespace quellion::test {
@@ -103,6 +108,86 @@ TEST(Player, AScriptCannotWriteOutsideItsFolder) {
     EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
     EXPECT_FALSE(std::filesystem::exists("/tmp/quellion-escape"));
     EXPECT_TRUE(std::filesystem::exists(root.path() / "games/one/QTX_QN.INI"));
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A link planted at the name of the settings save's temporary file, with a
+// settings write: the file it points to keeps its text, and the settings
+// land in the game's folder.
+TEST(Player, ALinkAtATemporaryNameCarriesNoWriteOutOfTheFolder) {
+    TempDir root, elsewhere;
+    elsewhere.write("victim", "outside");
+    std::filesystem::create_directories(root.path() / "g");
+    std::filesystem::create_symlink(elsewhere.path() / "victim", root.path() / "g/QTX_QN.INI.tmp");
+    const std::string out =
+        RunScript("folder g\nset Options Level 9\nnew\n", PlaySetup(root.dir()));
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(FileText(elsewhere.path() / "victim"), "outside");
+    EXPECT_NE(FileText(root.path() / "g/QTX_QN.INI").find("Level=9"), std::string::npos);
+}
+
+// The game's folder swapped for a link while the script runs: every later
+// write still goes into the folder the run opened, none through the link.
+TEST(Player, AFolderSwappedForALinkDuringARunTakesNoWriteOutside) {
+    TempDir root, elsewhere;
+    std::vector<Command> start, later;
+    TextError err;
+    ASSERT_TRUE(ParseScript("folder g\nnew\nautoplay 300\n", start, err)) << err.describe();
+    ASSERT_TRUE(ParseScript("set Options Level 9\nnew\nautoplay 300\n", later, err))
+        << err.describe();
+    std::ostringstream out;
+    {
+        Player player(out, PlaySetup(root.dir()));
+        ASSERT_TRUE(player.run(start, err)) << err.describe();
+        std::filesystem::rename(root.path() / "g", root.path() / "moved");
+        std::filesystem::create_directory_symlink(elsewhere.path(), root.path() / "g");
+        ASSERT_TRUE(player.run(later, err)) << err.describe();
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+    EXPECT_NE(FileText(root.path() / "moved/QTX_QN.INI").find("Level=9"), std::string::npos);
+}
+
+// A FIFO where the letter glyphs should be: the pattern is laid without
+// waiting for a writer, and the game says which file it refused.
+TEST(Player, AFifoInTheFolderIsRefusedByNameWithoutHanging) {
+    TempDir root;
+    std::filesystem::create_directories(root.path() / "g/qn");
+    ASSERT_EQ(mkfifo((root.dir() + "g/qn/A-Z").c_str(), 0600), 0);
+    const std::string out =
+        RunScript("folder g\nnew\npattern A\nshow flashes\n", PlaySetup(root.dir()));
+    EXPECT_NE(out.find(root.dir() + "g/qn/A-Z: it is not a regular file"), std::string::npos)
+        << out;
+}
+
+// Every position the golden scripts pass through prints as a text that
+// reads back to the same position, after every single command.
+TEST(Player, EveryPositionOfTheGoldenScriptsReadsBack) {
+    std::vector<std::filesystem::path> scripts;
+    for (const auto& e : std::filesystem::directory_iterator(QUELLION_TEST_DIR "play"))
+        if (e.path().extension() == ".play") scripts.push_back(e.path());
+    std::sort(scripts.begin(), scripts.end());
+    ASSERT_FALSE(scripts.empty());
+    for (const auto& script : scripts) {
+        SCOPED_TRACE(script.filename().string());
+        std::vector<Command> commands;
+        TextError err;
+        ASSERT_TRUE(ParseScript(FileText(script), commands, err)) << err.describe();
+        std::ostringstream out;
+        Player player(out, PlaySetup());
+        for (const Command& c : commands) {
+            SCOPED_TRACE("line " + std::to_string(c.line));
+            ASSERT_TRUE(player.run({c}, err)) << err.describe();
+            const std::string text = PrintPosition(player.game().board(), player.game().state());
+            Board board(player.game().style());
+            PlayState values = player.game().state();
+            ASSERT_TRUE(ParsePosition(text, board, values, err)) << err.describe() << "\n" << text;
+            EXPECT_EQ(PrintPosition(board, values), text);
+        }
+    }
 }
 
 TEST(Player, AMalformedScriptStopsAtItsLineAndColumnBeforeAnythingRuns) {

@@ -3,8 +3,10 @@
 #include "presentation/Music.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/Fakes.h"
 #include "support/TempDir.h"
@@ -31,10 +33,40 @@ TEST(MusicFolder, ListsBothFormsSortedWithoutCaseAndSkipsEmptyOnes) {
     std::filesystem::create_directories(dir.path() / "z.wav");  // a folder
     const MusicScan scan = ScanMusic(dir.dir());
     ASSERT_EQ(scan.names, (std::vector<std::string>{"A.wav", "b.MUSIC"}));
-    EXPECT_EQ(scan.tracks[0], std::string("RIFFwave") + '\0');
-    EXPECT_EQ(scan.tracks[1].size(), 36u);
     EXPECT_TRUE(scan.errors.empty());
-    EXPECT_TRUE(ScanMusic(dir.dir() + "missing/").tracks.empty());
+    std::string image, why;
+    ASSERT_TRUE(ReadMusicTrack(dir.dir() + "A.wav", image, why)) << why;
+    EXPECT_EQ(image, std::string("RIFFwave") + '\0');
+    ASSERT_TRUE(ReadMusicTrack(dir.dir() + "b.MUSIC", image, why)) << why;
+    EXPECT_EQ(image.size(), 36u);
+    EXPECT_TRUE(ScanMusic(dir.dir() + "missing/").names.empty());
+}
+
+// The scan runs at every start, music on or off: it only lists the folder.
+// A track too large to hold, or no regular file (a FIFO would block the
+// start), is left out with a message naming it; the rest still play.
+TEST(MusicFolder, LeavesOutTooLargeFilesAndFifosWithAMessageWithoutReadingThem) {
+    TempDir dir;
+    dir.write("a.wav", "RIFFwave");
+    {
+        // Sparse: a size past the limit without the disk space.
+        std::ofstream(dir.path() / "huge.Wav", std::ios::binary) << "RIFF";
+        std::filesystem::resize_file(dir.path() / "huge.Wav", kMaxTrackBytes + 1);
+    }
+    ASSERT_EQ(mkfifo((dir.dir() + "pipe.wav").c_str(), 0600), 0);
+    const MusicScan scan = ScanMusic(dir.dir());
+    EXPECT_EQ(scan.names, (std::vector<std::string>{"a.wav"}));
+    ASSERT_EQ(scan.errors.size(), 2u);
+    EXPECT_NE(scan.errors[0].find(dir.dir() + "huge.Wav"), std::string::npos) << scan.errors[0];
+    EXPECT_NE(scan.errors[0].find("64 MiB"), std::string::npos) << scan.errors[0];
+    EXPECT_NE(scan.errors[1].find(dir.dir() + "pipe.wav"), std::string::npos) << scan.errors[1];
+
+    // Read when played, a track still refuses what it may not be.
+    std::string image, why;
+    EXPECT_FALSE(ReadMusicTrack(dir.dir() + "huge.Wav", image, why));
+    EXPECT_NE(why.find("huge.Wav"), std::string::npos) << why;
+    EXPECT_FALSE(ReadMusicTrack(dir.dir() + "pipe.wav", image, why));
+    EXPECT_NE(why.find("not a regular file"), std::string::npos) << why;
 }
 
 TEST(MusicToggle, CyclesThroughOffAndEveryTrack) {
@@ -49,23 +81,30 @@ TEST(MusicToggle, CyclesThroughOffAndEveryTrack) {
     EXPECT_EQ(NextMusicChoice(-1, 0), -1);
 }
 
-TEST(MusicPlayer, PlaysTheChoiceLoopedAndStopsBeforeEachChange) {
+TEST(MusicPlayer, ReadsTheChoiceWhenPlayedLoopsItAndStopsBeforeEachChange) {
+    TempDir dir;
+    dir.write("1.wav", "first");
+    dir.write("2.wav", "second");
     FakeAudio audio;
     MusicPlayer player(audio);
-    player.setTracks({"first", "second", ""});
-    player.play(1);
+    player.setTracks(ScanMusic(dir.dir()));
+    // Read only now: a track changed after the scan plays as it is now.
+    dir.write("2.wav", "second!");
+    EXPECT_EQ(player.play(1), "");
     ASSERT_EQ(audio.played.size(), 1u);
-    EXPECT_EQ(audio.played[0], std::string("second") + '\0');
+    EXPECT_EQ(audio.played[0], std::string("second!") + '\0' + '\0');
     EXPECT_EQ(audio.stops, 1);
     player.play(-1);
     EXPECT_FALSE(audio.playing);
-    player.play(2);  // an empty track is skipped
+    // A track gone since the scan says so, and nothing plays.
+    std::filesystem::remove(dir.path() / "1.wav");
+    EXPECT_NE(player.play(0).find(dir.dir() + "1.wav"), std::string::npos);
     player.play(7);  // no such track
     EXPECT_EQ(audio.played.size(), 1u);
     EXPECT_EQ(audio.stops, 4);
     // No sound device: nothing plays, nothing fails.
     audio.deviceMissing = true;
-    player.play(0);
+    EXPECT_EQ(player.play(1), "");
     EXPECT_FALSE(audio.playing);
 }
 
@@ -81,7 +120,9 @@ TEST(MusicPlayer, SetsTheLevelsAndRestoresTheStartVolume) {
         player.setSliderPosition(position);
         EXPECT_EQ(audio.level, level) << position;
     }
-    player.setTracks({"t"});
+    TempDir dir;
+    dir.write("t.wav", "t");
+    player.setTracks(ScanMusic(dir.dir()));
     player.play(0);
     player.shutDown();
     EXPECT_FALSE(audio.playing);

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "support/TempDir.h"
 
 namespace quellion::test {
@@ -146,6 +149,35 @@ TEST(StyleList, StyleLabelCyclesTheSavedStylesSkippingCreateNew) {
     EXPECT_EQ(NextStyleItem(0, 4), 1);
     EXPECT_EQ(NextStyleItem(-1, 1), -1);  // no saved style
     EXPECT_EQ(StyleTextureFile("Night", 's'), "qn/Night-sTileBG.bmp");
+}
+
+// The shipped High Contrast style reads without colour vision: every face
+// stands at least 7:1 against its tile.
+TEST(TileStyles, HighContrastFacesStandSevenToOneAgainstTheirTiles) {
+    SettingsFile settings(std::string(QUELLION_DATA_DIR) + "QTX_QN.INI");
+    const TileStyle s = ReadStyle(&settings, StyleSection("High Contrast"));
+    auto luminance = [](Colour c) {
+        auto channel = [](int v) {
+            const double x = v / 255.0;
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(RedOf(c)) + 0.7152 * channel(GreenOf(c)) +
+               0.0722 * channel(BlueOf(c));
+    };
+    auto contrast = [&](Colour a, Colour b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    const std::pair<Colour, Colour> roles[] = {{s.pTileColor, s.pTileFontColor},
+                                               {s.tTileColor, s.tTileFontColor},
+                                               {s.mTileColor, s.mTileFontColor},
+                                               {s.sTileColor, s.sTileFontColor}};
+    for (const auto& [tile, face] : roles)
+        EXPECT_GE(contrast(tile, face), 7.0) << std::hex << tile << " " << face;
+    // Shooters, targets and the aimed shooter do not share a tile colour.
+    EXPECT_NE(s.pTileColor, s.tTileColor);
+    EXPECT_NE(s.pTileColor, s.sTileColor);
+    EXPECT_NE(s.tTileColor, s.sTileColor);
 }
 
 }  // namespace

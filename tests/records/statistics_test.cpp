@@ -3,6 +3,7 @@
 #include "records/Statistics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 
@@ -39,6 +40,47 @@ TEST(StatisticsFile, LineCutShortByACrashKeepsTheNewRecordApart) {
     const auto records = ParseStats(Read(dir.dir() + "stats.qn"));
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[1].date, "2026-01-03");
+}
+
+// Whatever way the last record ends, every record the reader takes from the
+// file is still there after an append, with the new one after them.
+TEST(StatisticsFile, EveryRecordReadSurvivesAnAppend) {
+    const std::string first = "2026-01-01,W,W,320,7,\r\n";
+    const char* const lastRecords[] = {
+        "2026-01-02,M,F,30,8",        "2026-01-02,M,F,30,8\r",
+        "2026-01-02,M,F,30,8,\r",     "2026-01-02,M,F,30,8\n",
+        "2026-01-02,M,F,30,8,",       "2026-01-02,M,F,30,8\r\r",
+        "2026-01-02,M,F,30,8,\r\r\n", "",
+    };
+    for (const char* last : lastRecords) {
+        SCOPED_TRACE(last);
+        TempDir dir;
+        dir.write("stats.qn", first + last);
+        std::vector<StatsRecord> expected = ParseStats(first + last);
+        const StatsRecord added{"2026-01-03", 'C', 'W', 400, 9};
+        ASSERT_TRUE(AppendStatsRecord(dir.dir() + "stats.qn", added));
+        const std::vector<StatsRecord> records = ParseStats(Read(dir.dir() + "stats.qn"));
+        ASSERT_EQ(records.size(), expected.size() + 1);
+        for (std::size_t i = 0; i < expected.size(); i++)
+            EXPECT_EQ(FormatStatsRecord(records[i]), FormatStatsRecord(expected[i])) << i;
+        EXPECT_EQ(FormatStatsRecord(records.back()), FormatStatsRecord(added));
+    }
+}
+
+// An interrupted append leaves its temporary file; the next one removes it.
+// A file that is there but cannot be read is not replaced by one record.
+TEST(StatisticsFile, AnAppendClearsWhatInterruptedOnesLeftAndKeepsAnUnreadableFile) {
+    TempDir dir;
+    dir.write("qn/stats.qn", "2026-01-01,W,W,320,7,\r\n");
+    dir.write("qn/stats.qn.tmp999999999-4", "2026-01-01,W,W,320,7,\r\n2026-01");
+    ASSERT_TRUE(AppendStatsRecord(dir.dir() + "qn/stats.qn", {"2026-01-03", 'C', 'W', 400, 9}));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "qn/stats.qn.tmp999999999-4"));
+    EXPECT_EQ(ParseStats(Read(dir.dir() + "qn/stats.qn")).size(), 2u);
+
+    std::filesystem::remove(dir.path() / "qn/stats.qn");
+    ASSERT_EQ(mkfifo((dir.dir() + "qn/stats.qn").c_str(), 0600), 0);
+    EXPECT_FALSE(AppendStatsRecord(dir.dir() + "qn/stats.qn", {"2026-01-03", 'C', 'W', 400, 9}));
+    EXPECT_TRUE(std::filesystem::is_fifo(dir.path() / "qn/stats.qn"));
 }
 
 TEST(StatisticsFile, AnUnwritableFileIsReportedAndLeftAlone) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <set>
 #include <string>
 
@@ -61,9 +62,9 @@ TEST(CommandTable, EntriesAreEnabledByPhase) {
 
 TEST(CommandTable, FunctionKeysAndHiddenEntriesAreThoseOfTheMenus) {
     const std::pair<int, CommandId> keys[] = {
-        {1, CommandId::HowToPlay}, {2, CommandId::NewGame},     {3, CommandId::NextLevel},
-        {7, CommandId::Settings},  {9, CommandId::ChangeTiles}, {10, CommandId::Background},
-        {12, CommandId::Quit}};
+        {1, CommandId::HowToPlay},   {2, CommandId::NewGame},     {3, CommandId::NextLevel},
+        {7, CommandId::Settings},    {9, CommandId::ChangeTiles}, {10, CommandId::Background},
+        {11, CommandId::FullScreen}, {12, CommandId::Quit}};
     for (const auto& [key, id] : keys)
         EXPECT_EQ(Command(id).functionKey, key) << Command(id).name;
     for (const CommandSpec& c : CommandTable()) {
@@ -77,7 +78,37 @@ TEST(CommandTable, FunctionKeysAndHiddenEntriesAreThoseOfTheMenus) {
     EXPECT_FALSE(Command(CommandId::Trace).separatorHidden);
     EXPECT_TRUE(Command(CommandId::ModeBlockRelease).separatorBefore);
     EXPECT_FALSE(Command(CommandId::ModeBlockRelease).separatorHidden);
-    EXPECT_STREQ(Command(CommandId::EmailSupport).caption, "E-mail Support && Suggestions");
+    EXPECT_STREQ(Command(CommandId::EmailSupport).caption, "&E-mail Support && Suggestions");
+}
+
+// Alt and a letter open a menu, and within an open menu a letter runs its
+// entry: each menu and each shown entry has a letter no sibling shares.
+TEST(CommandTable, EveryMenuAndEntryHasAnAccessKeyOfItsOwn) {
+    auto accessKey = [](const std::string& caption) {
+        for (size_t i = 0; i + 1 < caption.size(); i++) {
+            if (caption[i] != '&') continue;
+            if (caption[i + 1] == '&') {
+                i++;
+                continue;
+            }
+            return static_cast<char>(std::tolower(static_cast<unsigned char>(caption[i + 1])));
+        }
+        return '\0';
+    };
+    std::set<char> menuKeys;
+    for (const MenuSpec& m : Menus()) {
+        const char key = accessKey(m.caption);
+        EXPECT_NE(key, '\0') << m.name;
+        EXPECT_TRUE(menuKeys.insert(key).second) << m.name << " shares its key";
+        std::set<char> entryKeys;
+        for (const CommandSpec& c : CommandTable()) {
+            if (std::string(c.menu) != m.name || !c.visible) continue;
+            const char entry = accessKey(c.caption);
+            // The dictionary's name is the site's own, shown as it is.
+            if (entry == '\0') continue;
+            EXPECT_TRUE(entryKeys.insert(entry).second) << c.name << " shares its key";
+        }
+    }
 }
 
 TEST(CommandTable, OnlyTheModeMenuWaitsForNoGame) {

@@ -303,6 +303,43 @@ TEST(TileManager, CopiesATextureFromTheBrowserIntoANewStyle) {
     EXPECT_EQ(texture.pixelColor(40, 40), QColor(90, 90, 90));
 }
 
+// A style is a section of the settings file and names its texture files:
+// "Wood]2" would be saved as "[Style-Wood]2]" and read back as Style-Wood's
+// colours, and "/" would lead the texture out of the folder. Such a name is
+// refused with a message naming the characters, and nothing is written.
+TEST(TileManager, AStyleNameThatCannotBeASectionOrFileNameIsRefused) {
+    for (const char* name : {"Wood]2", "../up", "back\\slash"}) {
+        SCOPED_TRACE(name);
+        EditorFixture f;
+        const std::string before = [&] {
+            QFile file(QString::fromStdString(f.folder.path() + "QTX_QN.INI"));
+            file.open(QIODevice::ReadOnly);
+            return file.readAll().toStdString();
+        }();
+        std::vector<QString> errors;
+        f.editor->reportError = [&](const QString& m) { errors.push_back(m); };
+        f.editor->askStyleName = [name](QString& asked) {
+            asked = name;
+            return true;
+        };
+        f.select("Style", "Create New Style");
+        f.editor->chooseColour = [](QColor) { return QColor(1, 2, 3); };
+        QTest::mouseClick(Child<QRadioButton>(f.editor.get(), "rSolid"), Qt::LeftButton);
+        QTest::mouseClick(f.button("bColor"), Qt::LeftButton);
+        ASSERT_TRUE(f.button("bSave")->isEnabled());
+        QTest::mouseClick(f.button("bSave"), Qt::LeftButton);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_TRUE(errors[0].contains("] / \\")) << errors[0].toStdString();
+        EXPECT_EQ(Child<QComboBox>(f.editor.get(), "Style")->count(), 3);
+        QFile file(QString::fromStdString(f.folder.path() + "QTX_QN.INI"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().toStdString(), before);
+        EXPECT_EQ(
+            SettingsFile(f.folder.path() + "QTX_QN.INI").ReadInteger("Style-A", "tTileColor", 0),
+            255);
+    }
+}
+
 TEST(TileManager, StyleLabelCyclesSavedStyles) {
     EditorFixture f;
     std::vector<std::string> seen;

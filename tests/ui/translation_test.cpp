@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <set>
+#include <vector>
 
 #include "ui/AboutBox.h"
 #include "ui/GuiSupport.h"
@@ -93,11 +94,27 @@ TEST_F(German, CoreTextsKeepTheirNumbersNamesAndPadding) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(ui::TrCore(c.core), QString::fromUtf8(c.shown)) << c.core;
+    // The core's messages: the most particular text wins, a reason of the
+    // core inside is translated, the system's reason after ": " is kept.
+    const struct {
+        const char* core;
+        const char* shown;
+    } messages[] = {
+        {"Cannot read /m/a.wav: it is not a regular file.",
+         "/m/a.wav kann nicht gelesen werden: Es ist keine gewöhnliche Datei."},
+        {"Cannot read /m/b.wav: No such file or directory",
+         "/m/b.wav kann nicht gelesen werden: No such file or directory"},
+        {"Unable to write \"x=1\" to /s/QTX_QN.INI: a key name may not hold \"=\".",
+         "„x=1“ kann nicht nach /s/QTX_QN.INI geschrieben werden: ein Schlüsselname darf kein "
+         "„=“ enthalten."},
+        {"Something else: entirely", "Something else: entirely"},
+    };
+    for (const auto& m : messages)
+        EXPECT_EQ(ui::TrCoreMessage(m.core), QString::fromUtf8(m.shown)) << m.core;
     // A match's summary in the banner: the combination's words are
     // translated, the points and spaces kept.
-    EXPECT_EQ(ui::WindowFrame::BannerText("       Hearts Same Run   <12>"),
-              "       Herz Satz Folge   <12>");
-    EXPECT_EQ(ui::WindowFrame::BannerText("       CAT  <5>"), "       CAT  <5>");
+    EXPECT_EQ(ui::TrCoreWords("       Hearts Same Run   <12>"), "       Herz Satz Folge   <12>");
+    EXPECT_EQ(ui::TrCoreWords("       CAT  <5>"), "       CAT  <5>");
 }
 
 TEST_F(German, MenusAreGermanWithUniqueAccessKeys) {
@@ -105,15 +122,17 @@ TEST_F(German, MenusAreGermanWithUniqueAccessKeys) {
     QStringList titles;
     for (QAction* m : s.window->menuBar()->actions())
         titles << m->text();
-    EXPECT_EQ(titles, QStringList({"Datei", "Modus", "Spiel", "Optionen", "Hilfe"}));
-    for (QMenu* menu : s.window->menuBar()->findChildren<QMenu*>()) {
+    EXPECT_EQ(titles, QStringList({"&Datei", "&Modus", "&Spiel", "&Optionen", "&Hilfe"}));
+    std::vector<QList<QAction*>> lists = {s.window->menuBar()->actions()};
+    for (QMenu* menu : s.window->menuBar()->findChildren<QMenu*>())
+        lists.push_back(menu->actions());
+    for (const QList<QAction*>& actions : lists) {
         std::set<QChar> keys;
-        for (QAction* a : menu->actions()) {
+        for (QAction* a : actions) {
             const QString text = QString(a->text()).replace("&&", "");
             const qsizetype amp = text.indexOf('&');
             if (amp < 0 || amp + 1 >= text.size()) continue;
-            EXPECT_TRUE(keys.insert(text[amp + 1].toLower()).second)
-                << menu->title().toStdString() << ": " << a->text().toStdString();
+            EXPECT_TRUE(keys.insert(text[amp + 1].toLower()).second) << a->text().toStdString();
         }
     }
     EXPECT_EQ(s.window->windowTitle(), "Quellion");

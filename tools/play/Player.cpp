@@ -126,11 +126,14 @@ void Player::useFolder(const Command& c) {
     if (settings_) Refuse(c.args[0], "the folder must be named before the first game");
     const std::string path = TextArg(c, 0);
     CheckRelativePath(c.args[0], setup_.root, path);
-    std::error_code ec;
-    fs::create_directories(fs::path(setup_.root) / path, ec);
-    if (ec) Refuse(c.args[0], "cannot make the folder: " + ec.message());
-    folder_ = (fs::path(setup_.root) / path).string();
-    if (folder_.back() != '/') folder_ += '/';
+    // The folder is opened once, part by part from the root without passing
+    // a link, and every file of the game is written through that handle: a
+    // part swapped for a link later changes nothing the run writes.
+    std::string why;
+    const std::shared_ptr<Folder> root = Folder::Open(setup_.root, &why);
+    if (!root) Refuse(c.args[0], why);
+    folder_ = root->openSubfolder(path, &why);
+    if (!folder_) Refuse(c.args[0], "cannot make the folder: " + why);
     // The files the game writes there may not be links out of it either.
     for (const char* file : {"QTX_QN.INI", "qn/A-Z", "qn/saved.game"})
         CheckRelativePath(c.args[0], setup_.root, path + "/" + file);
@@ -138,27 +141,25 @@ void Player::useFolder(const Command& c) {
 
 void Player::ensureFolder() {
     if (settings_) return;
-    if (folder_.empty()) {
+    if (!folder_) {
         std::string pattern = (fs::temp_directory_path() / "quellion-play-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
         tempFolder_ = pattern;
-        folder_ = pattern + "/";
+        std::string why;
+        folder_ = Folder::Open(pattern, &why);
+        if (!folder_) throw std::runtime_error(why);
     }
     // The layouts read the letter glyphs from the game's own qn folder.
-    std::error_code ec;
-    fs::create_directory(folder_ + "qn", ec);
-    if (!fs::exists(fs::symlink_status(folder_ + "qn/A-Z"))) {
-        std::ifstream in(setup_.dataDir + "qn/A-Z", std::ios::binary);
-        const std::string glyphs{std::istreambuf_iterator<char>(in), {}};
-        std::ofstream(folder_ + "qn/A-Z", std::ios::binary) << glyphs;
-    }
+    std::string shipped;
+    if (!folder_->exists("qn/A-Z") && ReadRegularFile(setup_.dataDir + "qn/A-Z", shipped))
+        folder_->writeWhole("qn/A-Z", shipped);
     // A folder without settings starts from the shipped ones, as the
     // installed game does.
-    if (!fs::exists(fs::symlink_status(folder_ + "QTX_QN.INI")))
-        fs::copy_file(setup_.dataDir + "QTX_QN.INI", folder_ + "QTX_QN.INI", ec);
-    settings_ = std::make_unique<SettingsFile>(folder_ + "QTX_QN.INI");
+    if (!folder_->exists("QTX_QN.INI") && ReadRegularFile(setup_.dataDir + "QTX_QN.INI", shipped))
+        folder_->writeWhole("QTX_QN.INI", shipped);
+    settings_ = std::make_unique<SettingsFile>(folder_, "QTX_QN.INI");
     game_.setSettings(settings_.get());
-    game_.setAppDir(folder_);
+    game_.setAppDir(folder_->path(), folder_);
 }
 
 // Folder, word lists and settings in place before anything touches the game.

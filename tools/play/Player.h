@@ -9,6 +9,7 @@
 
 #include "Host.h"
 #include "Script.h"
+#include "base/Folder.h"
 #include "base/Random.h"
 #include "dictionary/Dictionary.h"
 #include "options/Options.h"
@@ -63,8 +64,8 @@ class Player {
     Game game_;
     Dictionary dictionary_;
     std::unique_ptr<SettingsFile> settings_;
-    std::string folder_;      // the game's folder, with a trailing "/"
-    std::string tempFolder_;  // a folder made for this run, removed at the end
+    std::shared_ptr<Folder> folder_;  // the game's folder
+    std::string tempFolder_;          // a folder made for this run, removed at the end
     std::string wordsDir_;
     bool wordsLoaded_ = false;
     bool settingsChanged_ = true;

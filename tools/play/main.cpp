@@ -12,6 +12,7 @@
 #include "Player.h"
 #include "Script.h"
 #include "SideBySide.h"
+#include "base/Folder.h"
 #include "shell/DataFolder.h"
 
 namespace {
@@ -33,18 +34,13 @@ bool ReadAll(std::istream& in, std::string& text) {
     return !in.bad();
 }
 
-// Written whole: a temporary file beside it, flushed, then renamed.
+// Written whole: a fresh temporary file beside it (never through a link
+// planted at its name), synced, then renamed.
 bool WriteWhole(const std::string& path, const std::string& text) {
-    const std::string temp = path + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) return false;
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    return !ec;
+    const fs::path target(path);
+    const auto folder =
+        quellion::Folder::Open(target.has_parent_path() ? target.parent_path().string() : ".");
+    return folder && folder->writeWhole(target.filename().string(), text);
 }
 
 int Usage(const std::string& message) {
