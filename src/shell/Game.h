@@ -25,6 +25,15 @@
 
 namespace quellion {
 
+// The player's own choices of the options Block Release forces, kept while
+// Block Release plays: they come back when another mode is chosen and are
+// what the close writes.
+struct PlayerChoices {
+    std::string lGravity;
+    bool FullGravity = false, PerimeterMorphing = false, RandomAdditions = false;
+    int Colors = 0, MinBlocks = 0, nRings = 0, GravityTag = 0;
+};
+
 class Game {
   public:
     Game(Platform& platform, BoardView& boardView, FrameView& frameView, Random& rng,
@@ -136,14 +145,6 @@ class Game {
 
   private:
     struct Units;
-    // The player's own choices of the options Block Release forces, kept
-    // while Block Release plays: they come back when another mode is chosen
-    // and are what the close writes.
-    struct PlayerChoices {
-        std::string lGravity;
-        bool FullGravity = false, PerimeterMorphing = false, RandomAdditions = false;
-        int Colors = 0, MinBlocks = 0, nRings = 0, GravityTag = 0;
-    };
     void holdPlayerChoices();
     void givePlayerChoicesBack();
     // The board or the switches may have changed: the aim follows.
