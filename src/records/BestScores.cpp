@@ -69,7 +69,7 @@ bool ReadEntry(const std::string& line, BestScore& s) {
     s.layout = f[1];
     if (!KnownMode(s.mode) || s.layout.empty() || Clean(s.layout, 64) != s.layout) return false;
     if (!Number(f[2], s.score) || s.score <= 0) return false;
-    if (!Number(f[3], s.level) || s.level < 1) return false;
+    if (!Number(f[3], s.level)) return false;
     if (!Number(f[4], s.seconds)) return false;
     if (!Date(f[5])) return false;
     s.date = f[5];

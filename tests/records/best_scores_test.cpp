@@ -119,7 +119,7 @@ TEST(BestScoreFile, ADamagedLineIsSkippedAndEveryGoodLineKept) {
         "Chess\tDiamond\t500\t2\t60\t2026-01-01\t0\tbad mode\n"
         "Math\tDiamond\t130\t2\t60\t2026-1-01\t0\tbad date\n"
         "Math\tDiamond\t140\t2\t60\t2026-01-01\t2\tbad helped\n"
-        "Math\tDiamond\t150\t0\t60\t2026-01-01\t0\tbad level\n"
+        "Math\tDiamond\t150\t-1\t60\t2026-01-01\t0\tbad level\n"
         "Math\tDiamond\t160\t2\t60\n"  // cut short
         "\n"
         "garbage \x01\x02\xff\n"
