@@ -171,6 +171,24 @@ bool BestScores::rename(int entry, const std::string& name) {
     return false;
 }
 
+int BestScores::entryOf(const std::string& mode, const std::string& layout, int row) const {
+    const std::vector<std::size_t> top = ranked(mode, layout);
+    if (row < 0 || row >= static_cast<int>(top.size())) return -1;
+    return entries_[top[static_cast<std::size_t>(row)]].order;
+}
+
+std::string BestScores::nameOf(int entry) const {
+    for (const Stored& e : entries_)
+        if (e.order == entry) return e.score.name;
+    return {};
+}
+
+bool BestScores::renamable(int entry) const {
+    for (const Stored& e : entries_)
+        if (e.order == entry) return !e.renamed;
+    return false;
+}
+
 std::string BestScores::text() const {
     std::string out = kHeader;
     for (const Stored& e : entries_) {

@@ -46,8 +46,14 @@ class BestScores {
     // Enters a game's score. Scores of 0 and below enter no table.
     Placing enter(const BestScore& score);
     // Renames an entry that enter() returned, once: a second rename of the
-    // same entry, or of an entry never returned, is refused.
+    // same entry, or of one read from the file, is refused.
     bool rename(int entry, const std::string& name);
+    // The entry at a row of a table (as enter() names entries), -1 past its end.
+    int entryOf(const std::string& mode, const std::string& layout, int row) const;
+    // An entry's name, "" when there is no such entry.
+    std::string nameOf(int entry) const;
+    // Whether the entry's one rename is still to come.
+    bool renamable(int entry) const;
 
     // The file's text, and a file read back tolerantly: a line that does not
     // read as an entry is skipped and every other kept. Entries past the ten

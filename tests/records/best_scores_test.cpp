@@ -83,7 +83,9 @@ TEST(BestScoreTable, ScoresOfZeroAndBelowEnterNothing) {
 TEST(BestScoreTable, AnEntryIsRenamedOnceOnly) {
     BestScores t;
     const Placing p = t.enter(Score(40, "Diamond", "login"));
+    EXPECT_TRUE(t.renamable(p.entry));
     EXPECT_TRUE(t.rename(p.entry, "Ann\tSmith\n"));
+    EXPECT_FALSE(t.renamable(p.entry));
     EXPECT_EQ(t.table("Math").front().name, "Ann Smith");
     EXPECT_FALSE(t.rename(p.entry, "Bob"));
     EXPECT_FALSE(t.rename(12345, "Bob"));
