@@ -49,6 +49,7 @@ BestScoresDialog::BestScoresDialog(BestScores& scores, std::string path, QWidget
     table_->verticalHeader()->setVisible(false);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     table_->setMinimumSize(520, 300);
     column->addWidget(table_);
