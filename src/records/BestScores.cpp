@@ -25,10 +25,11 @@ std::string Clean(const std::string& text, std::size_t length) {
     std::string out;
     for (char ch : text)
         out += static_cast<unsigned char>(ch) < 32 || ch == 127 ? ' ' : ch;
+    // Cut before trimming, so a cut that ends on a blank does not leave it.
     const std::size_t b = out.find_first_not_of(' ');
     if (b == std::string::npos) return {};
-    out = out.substr(b, out.find_last_not_of(' ') - b + 1);
-    return out.substr(0, length);
+    out = out.substr(b, length);
+    return out.substr(0, out.find_last_not_of(' ') + 1);
 }
 
 // A whole number of at most nine digits, nothing else.

@@ -131,6 +131,12 @@ TEST(BestScoreFile, ADamagedLineIsSkippedAndEveryGoodLineKept) {
     EXPECT_EQ(Column(t.table("Math")), "120ann 110bo b");
     ASSERT_EQ(t.table("Word").size(), 1u);
     EXPECT_EQ(t.table("Word").front().name, "");
+    // A long name is cut to forty characters, and a cut on a blank drops it,
+    // so the name reads back as written.
+    const BestScores cut =
+        BestScores::parse("Math\tX\t5\t1\t1\t2026-01-01\t0\t" + std::string(39, 'a') + " bcd\n");
+    EXPECT_EQ(cut.table("Math").front().name, std::string(39, 'a'));
+    EXPECT_EQ(BestScores::parse(cut.text()).text(), cut.text());
 }
 
 TEST(RankText, SaysWhereTheScoreStandsOrThePlayersBest) {
