@@ -50,6 +50,8 @@ class Game {
     void setAppDir(const std::string& appDir, std::shared_ptr<Folder> folder = nullptr);
     // Called with "W", "F" or "Q" when a game is won, runs out of time or is quit.
     void onGameEnded(std::function<void(const std::string& result)> record);
+    // The sound effects the game plays (none: silent).
+    void setSoundEffects(SoundEffects* sounds);
     // The word lists the player checked, by index.
     void setWordListChecks(std::vector<bool> checked);
 

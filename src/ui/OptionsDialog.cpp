@@ -48,6 +48,7 @@ const std::map<std::string, const char*>& BoxCaptions() {
     static const std::map<std::string, const char*> captions = {{"gSettings", "Game Settings:"},
                                                                 {"gMatch", "Matching Directions:"},
                                                                 {"gSound", "Music Volume:"},
+                                                                {"gEffects", "Sound Effects:"},
                                                                 {"gGravity", "Gravity Effects:"},
                                                                 {"Operations", "Operations:"},
                                                                 {"gMathType", "Type of Game:"},
@@ -61,7 +62,8 @@ const std::map<std::string, const char*>& BoxCaptions() {
 }
 
 // Boxes laid out in a page's right-hand column; the rest go left.
-const std::set<std::string> kRightColumn = {"gMatch", "gSound", "gGravity", "gAce", "gAceRun"};
+const std::set<std::string> kRightColumn = {"gMatch",   "gSound", "gEffects",
+                                            "gGravity", "gAce",   "gAceRun"};
 
 bool IsSizePanel(Opt id) {
     return id >= Opt::Size1 && id <= Opt::Size4;
