@@ -43,7 +43,7 @@ CONSTANT_SINKS = re.compile(
     r"\bconst\s+char\s*\*\s*(?:const\s+)?k\w*(?:Hint|Text|Message|Caption|Title|Name)\s*=")
 # Lists of shown texts: the banner's help texts, the layout names, combo items.
 ARRAY_SINKS = re.compile(
-    r"\b(?:k\w*(?:Texts|Items|Names|Captions|Messages|Reasons)|names)\s*(?:\[\s*\])?\s*=\s*\{")
+    r"\b(?:k\w*(?:Texts|Items|Names|Captions|Messages|Reasons|Counts)|names)\s*(?:\[\s*\])?\s*=\s*\{")
 # Files whose every `result = "..."` / `return "..."` is a shown text (a card
 # combination's name, a gravity spot's name).
 # Files of the board and position text formats: their names are read back
@@ -53,6 +53,14 @@ FILE_SINKS = {
     "engine/modes/CardRules.cpp": re.compile(r"\bresult\s*\+?=(?!=)"),
     "shell/GravitySpot.cpp": re.compile(r"\breturn\b"),
 }
+# Functions whose every returned text is shown: the reasons a match scored,
+# the rank of a score, the music switch's hint.
+FUNCTION_SINKS = re.compile(
+    r"\b(?:reason|DescribeCards|PointsText|RankText|MusicToggleHint|RankPlural)\s*\([^;{)]*\)"
+    r"\s*(?:const\s*)?(?:override\s*)?\{")
+# Texts the core builds in ways no sink shows: the ordinals of a score's rank
+# ("2nd best in Math", Ordinal in records/BestScores.cpp).
+EXTRA_TEXTS = ["%1st", "%1nd", "%1rd", "%1th"]
 # Files whose returned sentences are messages (a refused name, an unplayable
 # track); their other returns (file and section names) hold no sentence.
 MESSAGE_RETURNS = {"options/SettingsFile.cpp", "presentation/Style.cpp",
@@ -140,6 +148,39 @@ def array_items(text, pos):
     return items
 
 
+def expand_choices(tokens):
+    """The token lists a parenthesised choice between texts gives:
+    n + (n == 1 ? " point" : " points") is both n + " point" and
+    n + " points"."""
+    depth = 0
+    for i, t in enumerate(tokens):
+        if t == "(" and depth == 0:
+            # The group's end, and its ?: at its own depth.
+            d, q, c, j = 0, None, None, i
+            for j in range(i, len(tokens)):
+                if tokens[j] in "([{":
+                    d += 1
+                elif tokens[j] in ")]}":
+                    d -= 1
+                    if d == 0:
+                        break
+                elif d == 1 and tokens[j] == "?" and q is None:
+                    q = j
+                elif d == 1 and tokens[j] == ":" and q is not None and c is None:
+                    c = j
+            if q is not None and c is not None:
+                first, second = tokens[q + 1:c], tokens[c + 1:j]
+                if all(x.startswith('"') for x in first + second):
+                    rest = tokens[j + 1:]
+                    return [v for part in (first, second)
+                            for v in expand_choices(tokens[:i] + part + rest)]
+        if t in "([{":
+            depth += 1
+        elif t in ")]}":
+            depth -= 1
+    return [tokens]
+
+
 def alternatives(tokens):
     """The parts of a ?: expression that may be the text shown."""
     parts, current, depth = [], [], 0
@@ -196,8 +237,16 @@ def pattern_of(tokens):
 
 
 def shown(text):
-    """Whether a pattern is a text a player reads (letters outside places)."""
-    return re.search(r"[A-Za-z]", re.sub(r"%\d", "", text)) is not None and "\n" not in text
+    """Whether a pattern is a text a player reads: letters outside places,
+    or the joining of two shown parts ("%1, %2"), which a translation may
+    reorder."""
+    if "\n" in text or re.fullmatch(r"[\w%.-]+\.(?:wav|bmp|htm|txt|png|ini|dict)", text, re.I):
+        return False
+    bare = re.sub(r"%\d", "", text)
+    if re.search(r"[A-Za-z]", bare):
+        return True
+    return len(re.findall(r"%\d", text)) >= 2 and bare.strip() != "" and \
+        re.fullmatch(r"[ ,;:.+\-<>()]*", bare) is not None and " " in text
 
 
 def sentence(text):
@@ -208,21 +257,22 @@ def sentence(text):
 def texts_of_file(rel, text):
     found = []
 
-    def add(tokens, only_sentences=False):
+    def add(tokens, only_sentences=False, appended=False):
         # An argument in braces ({name, "Cannot play " + path}) holds texts of
         # its own.
         if tokens and tokens[0] == "{" and tokens[-1] == "}":
             for item in array_items(" ".join(tokens[1:]) + " ", 0):
                 add(list(item), only_sentences)
             return
-        for alt in alternatives(tokens):
-            p = pattern_of(alt)
+        for alt in (a for e in expand_choices(tokens) for a in alternatives(e)):
+            # A text appended to another ("why += ...") is shown after it.
+            p = pattern_of(["__shown__", "+"] + alt if appended else alt)
             if p is not None and shown(p) and (not only_sentences or sentence(p)):
                 found.append(p)
 
     for m in ASSIGN_SINKS.finditer(text):
         for e in expressions(text, m.end(), call=False):
-            add(e)
+            add(e, appended=m.group(0).rstrip().endswith("+="))
     for m in CALL_SINKS.finditer(text):
         for e in expressions(text, m.end(), call=True):
             add(e)
@@ -237,6 +287,16 @@ def texts_of_file(rel, text):
     if sink:
         for m in sink.finditer(text):
             for e in expressions(text, m.end(), call=False):
+                add(e)
+    for m in FUNCTION_SINKS.finditer(text):
+        depth, end = 1, m.end()
+        while end < len(text) and depth:
+            depth += {"{": 1, "}": -1}.get(text[end], 0)
+            end += 1
+        body = text[m.end():end]
+        # Its returns, and the texts it builds them from.
+        for r in re.finditer(r"\breturn\b|\bstd::string\s+\w+\s*=(?!=)", body):
+            for e in expressions(body, r.end(), call=False):
                 add(e)
     if rel in MESSAGE_RETURNS:
         for m in re.finditer(r"\breturn\b", text):
@@ -262,6 +322,7 @@ def core_texts(root):
                 continue
             text = strip_comments(path.read_text(encoding="latin-1"))
             texts.update(texts_of_file(rel, text))
+    texts.update(EXTRA_TEXTS)
     return sorted(texts, key=lambda s: (s.lower(), s))
 
 

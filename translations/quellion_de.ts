@@ -185,7 +185,7 @@
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
+        <translation>B&amp;eenden</translation>
     </message>
     <message>
         <source>Eliminate all target letters from the center field by forming words.</source>
@@ -835,6 +835,214 @@
         <source>Cannot read %1: not enough memory.</source>
         <translation>%1 kann nicht gelesen werden: Nicht genug Speicher.</translation>
     </message>
+    <message>
+        <source>%1 + %2 for the bonus word</source>
+        <translation>%1 + %2 für das Bonuswort</translation>
+    </message>
+    <message>
+        <source>%1 - %2</source>
+        <translation>%1 - %2</translation>
+    </message>
+    <message>
+        <source>%1 - click for %2</source>
+        <translation>%1 – Klick für %2</translation>
+    </message>
+    <message>
+        <source>%1 best in %2</source>
+        <translation>%1 Platz in %2</translation>
+    </message>
+    <message>
+        <source>%1 best in %2 on %3</source>
+        <translation>%1 Platz in %2 auf %3</translation>
+    </message>
+    <message>
+        <source>%1 point</source>
+        <translation>%1 Punkt</translation>
+    </message>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 Punkte</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1nd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1rd</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1er</translation>
+    </message>
+    <message>
+        <source>%1st</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>%1th</source>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>&amp;Best Scores</source>
+        <translation>&amp;Bestenliste</translation>
+    </message>
+    <message>
+        <source>aces</source>
+        <translation>Asse</translation>
+    </message>
+    <message>
+        <source>All %1 %2</source>
+        <translation>Nur %1 %2</translation>
+    </message>
+    <message>
+        <source>Best in %1</source>
+        <translation>Bestwert in %1</translation>
+    </message>
+    <message>
+        <source>Best in %1 on %2</source>
+        <translation>Bestwert in %1 auf %2</translation>
+    </message>
+    <message>
+        <source>Block</source>
+        <translation>Block</translation>
+    </message>
+    <message>
+        <source>Card</source>
+        <translation>Karten</translation>
+    </message>
+    <message>
+        <source>clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Effects Volume:</source>
+        <translation>Lautstärke der Effekte:</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Group of %1 blocks, no points</source>
+        <translation>Gruppe aus %1 Blöcken, keine Punkte</translation>
+    </message>
+    <message>
+        <source>hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>How loud the sound effects play, over the music</source>
+        <translation>Wie laut die Klangeffekte über der Musik spielen</translation>
+    </message>
+    <message>
+        <source>jacks</source>
+        <translation>Buben</translation>
+    </message>
+    <message>
+        <source>kings</source>
+        <translation>Könige</translation>
+    </message>
+    <message>
+        <source>Line of %1 blocks</source>
+        <translation>Reihe aus %1 Blöcken</translation>
+    </message>
+    <message>
+        <source>Math</source>
+        <translation>Mathe</translation>
+    </message>
+    <message>
+        <source>Music off</source>
+        <translation>Musik aus</translation>
+    </message>
+    <message>
+        <source>Music: %1</source>
+        <translation>Musik: %1</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>no music</source>
+        <translation>keine Musik</translation>
+    </message>
+    <message>
+        <source>No music: the MUSIC folder holds no tracks</source>
+        <translation>Keine Musik: Der Ordner MUSIC enthält keine Stücke</translation>
+    </message>
+    <message>
+        <source>One</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>queens</source>
+        <translation>Damen</translation>
+    </message>
+    <message>
+        <source>Run %1</source>
+        <translation>Folge %1</translation>
+    </message>
+    <message>
+        <source>Run of %1 %2</source>
+        <translation>Folge in %1 %2</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Short sounds for shots, matches, a won level and the end of time</source>
+        <translation>Kurze Klänge für Schüsse, Treffer, ein gewonnenes Level und das Ende der Zeit</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Sound Effects</source>
+        <translation>Klangeffekte</translation>
+    </message>
+    <message>
+        <source>spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Word</source>
+        <translation>Wort</translation>
+    </message>
+    <message>
+        <source>your best is %1</source>
+        <translation>Ihr Bestwert ist %1</translation>
+    </message>
 </context>
 <context>
     <name>Toggle</name>
@@ -974,10 +1182,92 @@
     </message>
 </context>
 <context>
+    <name>quellion::ui::BestScoresDialog</name>
+    <message>
+        <source>Quellion - Best Scores</source>
+        <translation>Quellion – Bestenliste</translation>
+    </message>
+    <message>
+        <source>Mode:</source>
+        <translation>Modus:</translation>
+    </message>
+    <message>
+        <source>Layout:</source>
+        <translation>Muster:</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Helped</source>
+        <translation>Mit Hilfe</translation>
+    </message>
+    <message>
+        <source>No scores yet: they are kept from the end of each game.</source>
+        <translation>Noch keine Punkte: Sie werden am Ende jedes Spiels festgehalten.</translation>
+    </message>
+    <message>
+        <source>All layouts</source>
+        <translation>Alle Muster</translation>
+    </message>
+    <message>
+        <source>helped</source>
+        <translation>mit Hilfe</translation>
+    </message>
+</context>
+<context>
     <name>quellion::ui::ColoursDialog</name>
     <message>
         <source>Click to choose a colour</source>
         <translation>Klicken Sie, um eine Farbe zu wählen</translation>
+    </message>
+</context>
+<context>
+    <name>quellion::ui::GameEndNote</name>
+    <message>
+        <source>Player</source>
+        <translation>Spieler</translation>
+    </message>
+    <message>
+        <source>Click to see the best scores</source>
+        <translation>Klicken Sie, um die Bestenliste zu sehen</translation>
+    </message>
+    <message>
+        <source>Level cleared</source>
+        <translation>Level geschafft</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up</source>
+        <translation>Zeit abgelaufen</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Aufgegeben</translation>
+    </message>
+    <message>
+        <source>%1 with %2 points</source>
+        <translation>%1 mit %2 Punkten</translation>
     </message>
 </context>
 <context>
@@ -1134,6 +1424,10 @@
             <numerusform>%n Wort.</numerusform>
             <numerusform>%n Wörter.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Sound Effects:</source>
+        <translation>Klangeffekte:</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // The sound service as the game sees it: one looping track played from a
-// wave image in memory, and a master volume. The Qt side implements it
-// with SDL2_mixer; without a sound device it stays silent.
+// wave image in memory, and a master volume; short effects mixed over the
+// track, with a volume of their own. The Qt side implements it with
+// SDL2_mixer; without a sound device it stays silent.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +22,14 @@ class Audio {
     // The level of both channels, 0 (silent) to 65535 (loudest).
     virtual void setVolume(uint16_t level) = 0;
     virtual uint16_t volume() const = 0;
+
+    // Plays a short wave image once, mixed over the track and over effects
+    // still sounding. The service may keep what it made of the image for
+    // the next time: the caller keeps the image alive and unchanged for as
+    // long as the service lives.
+    virtual void playEffect(const std::string& waveImage) = 0;
+    // The level of the effects, 0 (silent) to 65535 (loudest).
+    virtual void setEffectsVolume(uint16_t level) = 0;
 };
 
 }  // namespace quellion

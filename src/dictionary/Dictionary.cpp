@@ -419,6 +419,27 @@ DictEntry Dictionary::RandomEntry(Random& rng) const {
     return entry;
 }
 
+std::string Dictionary::Meaning(std::string_view word) const {
+    if (word.empty()) return {};
+    const std::string& text = AllText();
+    const std::string wanted = "\n" + std::string(word) + "=";
+    const std::size_t at = text.find(wanted);
+    if (at == std::string::npos) return {};
+    const std::size_t from = at + wanted.size();
+    const std::size_t end = text.find_first_of("\r\n", from);
+    const std::string_view rest =
+        std::string_view(text).substr(from, end == std::string::npos ? end : end - from);
+    for (std::size_t pos = 0;;) {
+        const std::size_t open = rest.find('!', pos);
+        if (open == std::string_view::npos) return {};
+        const std::size_t close = rest.find('!', open + 1);
+        if (close == std::string_view::npos) return {};
+        const std::string_view piece = Trim(rest.substr(open + 1, close - open - 1));
+        if (piece.size() > 2) return std::string(piece);
+        pos = close + 1;
+    }
+}
+
 std::string Dictionary::RandomWord(Random& rng) const {
     const std::string key = RandomEntry(rng).key;
     return key.substr(0, key.find(' '));

@@ -98,6 +98,10 @@ class Dictionary {
         return index_.Contains(allText_, candidate);
     }
 
+    // The first explanation the word text gives a word ("CAT=[N] !FELINE
+    // MAMMAL ...!" gives "FELINE MAMMAL ..."), "" when it gives none.
+    std::string Meaning(std::string_view word) const;
+
     const std::string& AllText() const;
     int Count() const { return static_cast<int>(Names.size()); }
     // Bytes held for the word text and its indexes, for the benchmarks.

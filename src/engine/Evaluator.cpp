@@ -14,6 +14,10 @@ void Evaluator::scoreMatch(const std::string& text) {
     scoring_.scoreMatch(text);
 }
 
+void Evaluator::groupMarked(int size) {
+    scoring_.groupMarked(size);
+}
+
 void Evaluator::matchFound(const LineRead& line, const std::string& result) {
     markMatch(line.text, line.sx, line.sy, line.dx, line.dy);
     ctx_.state.ResultText = result;

@@ -25,6 +25,8 @@ class Evaluator {
     // Marks the cells of a match from (sx, sy) along (dx, dy) as one group.
     void markMatch(const std::string& text, int sx, int sy, int dx, int dy);
     void scoreMatch(const std::string& text);
+    // A group of touching blocks of this size was marked.
+    void groupMarked(int size);
     // A line read so far is a match: marked, then scored with the result
     // text (an equation or a card combination) shown after it.
     void matchFound(const LineRead& line, const std::string& result);

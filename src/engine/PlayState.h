@@ -22,6 +22,7 @@
 #include "options/SettingsFile.h"
 #include "presentation/Banner.h"
 #include "presentation/FrameModel.h"
+#include "presentation/SoundEffects.h"
 #include "presentation/Waits.h"
 
 namespace quellion {
@@ -61,6 +62,8 @@ struct PlayState {
     // Checks of the word-list box kblist, by list index.
     std::vector<bool> WordListChecked;
     std::string StyleSection = "Style-Classic";
+    // An undo or a hint helped this game: its best score says so.
+    bool Helped = false;
 };
 
 class ModeRules;
@@ -87,9 +90,14 @@ struct Context {
     // Called with "W" (level won), "F" (time up) or "Q" (quit) when a game
     // ends; the statistics file records it.
     std::function<void(const std::string& result)> recordGame = {};
+    // The sound effects; none in a headless game.
+    SoundEffects* sounds = nullptr;
 
     void record(const std::string& result) const {
         if (recordGame) recordGame(result);
+    }
+    void sound(Effect effect, int points = 0) const {
+        if (sounds) sounds->play(effect, points);
     }
 };
 

@@ -5,6 +5,10 @@
 
 namespace quellion {
 
+std::string PointsText(int points) {
+    return std::to_string(points) + (points == 1 || points == -1 ? " point" : " points");
+}
+
 void Scoring::updateCounter(int delta) {
     PlayState& s = ctx_.state;
     s.Score = delta == 0 ? 0 : s.Score + delta;
@@ -21,16 +25,28 @@ void Scoring::scoreMatch(const std::string& matchText) {
     updateCounter(p);
     // Every matched tile buys two seconds.
     s.TimeLimitMs += static_cast<uint32_t>(m) * 2000u;
-    const std::string summary = rules.summary(matchText);
-    ctx_.frame.ruleText = "       " + summary + "  <" + std::to_string(p) + ">";
-    ctx_.frame.lastMatch = {summary, p, ctx_.frame.lastMatch.count + 1};
+    const bool bonus = rules.hasBonusWord() && !s.BonusWord.empty() && matchText == s.BonusWord;
+    // The banner says why the points came, in the mode's words.
+    const std::string reason = rules.reason(matchText);
+    std::string why = "       " + reason + ", " + PointsText(p);
+    if (bonus) why += " + " + std::to_string(m * 10) + " for the bonus word";
+    ctx_.frame.ruleText = why;
+    ctx_.frame.lastMatch = {reason, p, ctx_.frame.lastMatch.count + 1};
     ctx_.banner.showNext();
-    if (rules.hasBonusWord() && !s.BonusWord.empty() && summary == s.BonusWord) {
+    ctx_.sound(Effect::Match, p);
+    if (bonus) {
         updateCounter(m * 10);
         s.TimeLimitMs += static_cast<uint32_t>(m) * 10000u;
+        ctx_.sound(Effect::BonusWord);
         ctx_.waits.showHintBubble(ctx_.board, 7, 8, "Bonus", s.BonusWord, "matched");
         drawBonusWord();
     }
+}
+
+void Scoring::groupMarked(int size) {
+    ctx_.frame.ruleText = "       Group of " + std::to_string(size) + " blocks, no points";
+    ctx_.banner.showNext();
+    ctx_.sound(Effect::Match, 2 * size);
 }
 
 void Scoring::drawBonusWord() {

@@ -8,6 +8,9 @@
 
 namespace quellion {
 
+// "6 points", "1 point".
+std::string PointsText(int points);
+
 class Scoring {
   public:
     explicit Scoring(Context& ctx) : ctx_(ctx) {}
@@ -17,6 +20,9 @@ class Scoring {
     // Points and extra time for a match, its summary on the banner, and the
     // bonus for matching the bonus word.
     void scoreMatch(const std::string& matchText);
+    // A group of touching blocks was marked: it scores nothing, but the
+    // banner tells its size and the match sounds.
+    void groupMarked(int size);
     // A new bonus word of three to six letters from the word text.
     void drawBonusWord();
     // The player asked for another bonus word: it costs five points.

@@ -57,6 +57,7 @@ void Shot::removeGroupByHand(int group) {
                 b.ClearCell(cx, cy);
                 ctx_.boardView.eraseCell(cx, cy);
             }
+    ctx_.sound(Effect::Removal);
     // Only words wait for their removal to score; the other modes scored
     // their match when it was marked.
     if (ctx_.rules->scoresAtRemoval()) scoring_.scoreMatch(text);
@@ -93,12 +94,14 @@ bool Shot::fire(int x, int y) {
     Board& b = ctx_.board;
     const Cell& c = b.Cells[x][y];
     Cell& land = b.Cells[lx][ly];
+    ctx_.sound(Effect::ShotFired);
     if (c.Face != "@") {
         land.Face = c.Face;
         land.Heading = c.Heading;
         ctx_.rules->land(c, land);
         land.Occupied = true;
         ctx_.boardView.drawTile(lx, ly);
+        ctx_.sound(Effect::TileLanded);
         refillPerimeter(x, y);
         ctx_.state.BoardChanged = true;
         evaluator_.evaluateAt(lx, ly);

@@ -9,13 +9,14 @@
 
 namespace quellion {
 
-// What a click on the play area did; every click costs its point whatever
-// it did.
+// What a click on the play area did; every click the play area takes costs
+// its point whatever it did.
 enum class ClickOutcome : uint8_t {
-    Nothing,       // no shooter that could fire, no marked group, no blank cell
+    Nothing,       // cost its point: no shooter that could fire, no marked group, no blank cell
     Fired,         // a shooter's tile flew (a bomb included)
     RemovedGroup,  // a marked group taken away by hand
     PlacedTarget,  // a blank target put on an empty field cell
+    Ignored,       // not taken, and free: a disabled play area, a busy game, off the grid
 };
 
 class Aim;

@@ -18,13 +18,16 @@ bool IsDue(const Cell& c, uint32_t now) {
 void Tick::removeExpired() {
     Board& b = ctx_.board;
     const uint32_t now = ctx_.platform.tickCount();
+    bool removed = false;
     for (int x = 1; x <= b.MaxX; x++)
         for (int y = 1; y <= b.MaxY; y++)
             if (IsDue(b.Cells[x][y], now)) {
                 b.ClearCell(x, y);
                 ctx_.boardView.eraseCell(x, y);
                 ctx_.state.BoardChanged = true;
+                removed = true;
             }
+    if (removed) ctx_.sound(Effect::Removal);
 }
 
 bool Tick::boardCleared() {
@@ -100,6 +103,7 @@ void Tick::stepLevel() {
 
 void Tick::advanceLevel() {
     stepLevel();
+    ctx_.sound(Effect::LevelWon);
     ctx_.waits.flashMessage("Advance to next level");
     setup_.startNewGame();
 }
@@ -130,6 +134,7 @@ void Tick::clockTick() {
     // The clock reads "00:00" once less than a second is left: time is up.
     if (s.TimeLimitMs < 1000) {
         ctx_.platform.stopTimer(TimerId::Clock);
+        ctx_.sound(Effect::TimeUp);
         ctx_.waits.flashMessage("Time's up - Game is Over !");
         ctx_.record("F");
         setup_.startNewGame();

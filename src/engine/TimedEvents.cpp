@@ -243,6 +243,7 @@ void TimedEvents::checkFullField() {
     for (int x = R + 1; x <= b.MaxX - R; x++)
         for (int y = R + 1; y <= b.MaxY - R; y++)
             if (!b.at(x, y).Perimeter && b.at(x, y).Face.empty()) return;
+    ctx_.sound(Effect::TimeUp);
     ctx_.waits.flashMessage("All full - Game Over !");
     scoring_.updateCounter(0);
     setup_.startNewGame();

@@ -40,6 +40,9 @@ enum class Opt : uint8_t {
     MatchDiag,
     // other controls of tab "Settings"
     tbSound,
+    // group gEffects, stored in the section "Sound"
+    SoundEffects,
+    tbEffects,
     Gravity,
     lGravity,
     FullGravity,
@@ -112,6 +115,10 @@ struct OptionSpec {
     const char* tab = "";  // "Settings", "Words", "Math", "Cards", "Blocks"
     const char* box = "";  // the group box the control sits in ("gSettings", "gMatch", ...) or ""
     bool visible = true;   // hidden controls are kept and stored but never shown
+    // The settings section of a control added to the game later, so the
+    // keys of "Options" keep their meaning; its sliders are stored too.
+    // "" for "Options".
+    const char* section = "";
 };
 
 // The 56 layout names of the Format box, in level order.

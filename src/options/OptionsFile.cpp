@@ -7,9 +7,19 @@ namespace {
 const char* const kSection = "Options";
 
 // No stored value can hold this byte, so reading it back means the key is absent.
-bool HasKey(const SettingsFile& settings, const char* key) {
+bool HasKey(const SettingsFile& settings, const char* section, const char* key) {
     static const std::string kAbsent(1, '\x01');
-    return settings.ReadString(kSection, key, kAbsent) != kAbsent;
+    return settings.ReadString(section, key, kAbsent) != kAbsent;
+}
+
+const char* SectionOf(const OptionSpec& e) {
+    return *e.section ? e.section : kSection;
+}
+
+// Sliders of the first controls are not stored; the ones added later in a
+// section of their own are.
+bool Stored(const OptionSpec& e) {
+    return e.kind != OptionKind::Slider || *e.section;
 }
 }  // namespace
 
@@ -19,28 +29,29 @@ void LoadOptions(Options& options, const SettingsFile& settings) {
         // file from before a control existed must not switch off every
         // matching direction or shrink every spin edit to 4. A key that is
         // there but holds no number still reads by the rule of its kind.
-        if (e.kind != OptionKind::Colour && e.kind != OptionKind::Slider &&
-            !HasKey(settings, e.name))
-            continue;
+        const char* section = SectionOf(e);
+        if (!Stored(e)) continue;
+        if (e.kind != OptionKind::Colour && !HasKey(settings, section, e.name)) continue;
         switch (e.kind) {
             case OptionKind::Check:
-                options.setChecked(e.id, settings.ReadBool(kSection, e.name, false));
+                options.setChecked(e.id, settings.ReadBool(section, e.name, false));
                 break;
             case OptionKind::Radio:
                 // An unset radio button leaves its group's choice as it was.
-                if (settings.ReadBool(kSection, e.name, false)) options.setChecked(e.id, true);
+                if (settings.ReadBool(section, e.name, false)) options.setChecked(e.id, true);
                 break;
             case OptionKind::Combo:
             case OptionKind::Edit:
-                options.setText(e.id, settings.ReadString(kSection, e.name, ""));
+                options.setText(e.id, settings.ReadString(section, e.name, ""));
                 break;
             case OptionKind::Spin:
-                options.setValue(e.id, settings.ReadInteger(kSection, e.name, 4));
+                options.setValue(e.id, settings.ReadInteger(section, e.name, 4));
                 break;
             case OptionKind::Colour:
-                options.setValue(e.id, settings.ReadInteger(kSection, e.key, e.defaultValue));
+                options.setValue(e.id, settings.ReadInteger(section, e.key, e.defaultValue));
                 break;
             case OptionKind::Slider:
+                options.setValue(e.id, settings.ReadInteger(section, e.name, e.defaultValue));
                 break;
         }
     }
@@ -53,20 +64,23 @@ void SaveOptions(const Options& options, SettingsFile& settings) {
     // Written as one file at the end, not once a key.
     settings.BeginBatch();
     for (const OptionSpec& e : Options::table()) {
+        const char* section = SectionOf(e);
         switch (e.kind) {
             case OptionKind::Check:
             case OptionKind::Radio:
-                settings.WriteBool(kSection, e.name, options.checked(e.id));
+                settings.WriteBool(section, e.name, options.checked(e.id));
                 break;
             case OptionKind::Combo:
             case OptionKind::Edit:
-                settings.WriteString(kSection, e.name, options.text(e.id));
+                settings.WriteString(section, e.name, options.text(e.id));
                 break;
             case OptionKind::Spin:
-                settings.WriteInteger(kSection, e.name, options.value(e.id));
+                settings.WriteInteger(section, e.name, options.value(e.id));
+                break;
+            case OptionKind::Slider:
+                if (Stored(e)) settings.WriteInteger(section, e.name, options.value(e.id));
                 break;
             case OptionKind::Colour:
-            case OptionKind::Slider:
                 break;
         }
     }

@@ -99,6 +99,25 @@ bool ReadMusicTrack(const std::string& path, std::string& image, std::string& wh
     return true;
 }
 
+std::string TrackTitle(const std::string& fileName) {
+    std::string title = fileName.substr(0, fileName.rfind('.'));
+    const size_t digits = title.find_first_not_of("0123456789");
+    if (digits != std::string::npos && digits > 0 && title[digits] == ' ')
+        title = title.substr(digits + 1);
+    return title.empty() ? fileName : title;
+}
+
+std::string MusicToggleHint(int choice, const std::vector<std::string>& titles) {
+    const int count = static_cast<int>(titles.size());
+    if (count == 0) return "No music: the MUSIC folder holds no tracks";
+    const int next = NextMusicChoice(choice, count);
+    const std::string now = choice >= 0 && choice < count
+                                ? "Music: " + titles[static_cast<size_t>(choice)]
+                                : "Music off";
+    const std::string then = next >= 0 ? titles[static_cast<size_t>(next)] : "no music";
+    return now + " - click for " + then;
+}
+
 int NextMusicChoice(int choice, int count) {
     const int next = choice + 1;
     return next < count ? next : -1;

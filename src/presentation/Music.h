@@ -44,6 +44,14 @@ bool ReadMusicTrack(const std::string& path, std::string& image, std::string& wh
 // last track comes -1, after -1 the first track.
 int NextMusicChoice(int choice, int count);
 
+// A track's title from its file name: without the extension and the number
+// that orders the files ("1 Meadow.Wav" gives "Meadow").
+std::string TrackTitle(const std::string& fileName);
+
+// The music toggle's hint: the track playing and what a click plays next
+// ("Music: Meadow - click for Night Train", "Music off - click for Meadow").
+std::string MusicToggleHint(int choice, const std::vector<std::string>& titles);
+
 // The slider's level: position p (1 loudest .. 15 quietest) gives (16 - p) x 4096.
 uint16_t SliderVolume(int position);
 

@@ -21,6 +21,7 @@ const std::vector<CommandSpec>& CommandTable() {
     using E = Enabling;
     static const std::vector<CommandSpec> table = {
         {.id = C::Statistics, .menu = "File", .name = "HonorRoll2", .caption = "&Statistics"},
+        {.id = C::BestScores, .menu = "File", .name = "mBestScores", .caption = "&Best Scores"},
         {.id = C::DownloadExtras,
          .menu = "File",
          .name = "DownloadWordLists1",

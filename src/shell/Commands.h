@@ -13,6 +13,7 @@ namespace quellion {
 
 enum class CommandId : uint8_t {
     Statistics,
+    BestScores,
     DownloadExtras,
     Debug,
     Trace,

@@ -102,6 +102,10 @@ void Game::onGameEnded(std::function<void(const std::string& result)> record) {
     units_->ctx.recordGame = std::move(record);
 }
 
+void Game::setSoundEffects(SoundEffects* sounds) {
+    units_->ctx.sounds = sounds;
+}
+
 void Game::setWordListChecks(std::vector<bool> checked) {
     state_.WordListChecked = std::move(checked);
 }
@@ -127,13 +131,14 @@ void Game::quit() {
     c.platform.stopTimer(TimerId::Clock);
     frame_.clockText = "00:00";
     c.frameView.frameChanged(FramePart::Clock);
+    // Recorded while the score still stands: the best scores keep it.
+    c.record("Q");
     units_->scoring.updateCounter(0);
     board_.ResetGrid();
     units_->aim.forgetHighlight();
     units_->aim.forgetMark();
     c.boardView.paintBackground(0);
     c.boardView.drawField();
-    c.record("Q");
 }
 
 void Game::selectMode(Mode mode) {
@@ -248,14 +253,15 @@ void Game::pointerLeft() {
 }
 
 ClickOutcome Game::click() {
-    if (!frame_.playAreaEnabled || units_->handlersRunning > 0) return ClickOutcome::Nothing;
+    if (!frame_.playAreaEnabled || units_->handlersRunning > 0) return ClickOutcome::Ignored;
     HandlerScope scope(units_->handlersRunning);
     // The click aims from its own position: the board may have changed under
     // a pointer that has not moved since.
     units_->aim.follow();
     int x, y;
-    if (!units_->aim.pointedCell(x, y)) return ClickOutcome::Nothing;
+    if (!units_->aim.pointedCell(x, y)) return ClickOutcome::Ignored;
     const ClickOutcome outcome = units_->shot.clickCell(x, y);
+    if (outcome == ClickOutcome::Nothing) units_->ctx.sound(Effect::WastedClick);
     aimAfterChange();
     return outcome;
 }

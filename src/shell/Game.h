@@ -25,6 +25,15 @@
 
 namespace quellion {
 
+// The player's own choices of the options Block Release forces, kept while
+// Block Release plays: they come back when another mode is chosen and are
+// what the close writes.
+struct PlayerChoices {
+    std::string lGravity;
+    bool FullGravity = false, PerimeterMorphing = false, RandomAdditions = false;
+    int Colors = 0, MinBlocks = 0, nRings = 0, GravityTag = 0;
+};
+
 class Game {
   public:
     Game(Platform& platform, BoardView& boardView, FrameView& frameView, Random& rng,
@@ -41,6 +50,8 @@ class Game {
     void setAppDir(const std::string& appDir, std::shared_ptr<Folder> folder = nullptr);
     // Called with "W", "F" or "Q" when a game is won, runs out of time or is quit.
     void onGameEnded(std::function<void(const std::string& result)> record);
+    // The sound effects the game plays (none: silent).
+    void setSoundEffects(SoundEffects* sounds);
     // The word lists the player checked, by index.
     void setWordListChecks(std::vector<bool> checked);
 
@@ -136,14 +147,6 @@ class Game {
 
   private:
     struct Units;
-    // The player's own choices of the options Block Release forces, kept
-    // while Block Release plays: they come back when another mode is chosen
-    // and are what the close writes.
-    struct PlayerChoices {
-        std::string lGravity;
-        bool FullGravity = false, PerimeterMorphing = false, RandomAdditions = false;
-        int Colors = 0, MinBlocks = 0, nRings = 0, GravityTag = 0;
-    };
     void holdPlayerChoices();
     void givePlayerChoicesBack();
     // The board or the switches may have changed: the aim follows.

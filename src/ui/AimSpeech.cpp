@@ -88,7 +88,7 @@ QString MatchText(const Game& game) {
     const FrameModel::Match& m = game.frame().lastMatch;
     if (m.count == 0) return QString();
     // The summary names a card combination in the core's words.
-    return AimSpeech::tr("%1, %2 points").arg(TrCoreWords(m.summary).trimmed()).arg(m.points);
+    return AimSpeech::tr("%1, %2 points").arg(TrCore(m.summary).trimmed()).arg(m.points);
 }
 
 AimSpeech::AimSpeech(const Game& game, PlayArea* area) : QObject(area), game_(game), area_(area) {

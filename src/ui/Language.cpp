@@ -50,6 +50,8 @@ bool TranslateNumbers(const QString& text, QString& out) {
     return true;
 }
 
+QString TranslateCore(const QString& text);
+
 // The core's texts with places for names and paths ("Unable to write to
 // %1"), each as the expression that finds its places in a shown text.
 const std::vector<std::pair<QRegularExpression, QString>>& PlaceTexts() {
@@ -59,6 +61,10 @@ const std::vector<std::pair<QRegularExpression, QString>>& PlaceTexts() {
         for (const char* source : CoreTexts()) {
             const QString s = QString::fromUtf8(source);
             if (!s.contains(place)) continue;
+            // A place glued to a word ("%1s", "%1nd") is a number's ending,
+            // found by its number alone.
+            static const QRegularExpression glued("\\w%[1-9]|%[1-9]\\w");
+            if (s.contains(glued)) continue;
             QString expression = "^";
             qsizetype from = 0;
             for (auto it = place.globalMatch(s); it.hasNext();) {
@@ -90,13 +96,18 @@ bool TranslatePlaces(const QString& text, QString& out, const QString& holding =
         if (!source.contains(holding)) continue;
         const QRegularExpressionMatch m = expression.match(text);
         if (!m.hasMatch()) continue;
+        // A joining of parts ("%1, %2") has no words of its own to translate.
+        static const QRegularExpression letter("[A-Za-z]");
         QString translated = Translate(source);
-        if (translated == source) return false;
+        if (translated == source &&
+            QString(source).remove(QRegularExpression("%[1-9]")).contains(letter))
+            return false;
         // Each place is filled at once, so a name holding "%2" stays as it is.
-        // A place holding a whole text of the core (a reason) is translated.
+        // A place holding a text of the core (a reason, a mode's name) is
+        // translated in turn; a name or a path stays as it is.
         QStringList places;
         for (int i = 1; i <= m.lastCapturedIndex(); i++)
-            places << Translate(m.captured(i));
+            places << TranslateCore(m.captured(i));
         switch (places.size()) {
             case 1:
                 out = translated.arg(places[0]);
@@ -114,11 +125,32 @@ bool TranslatePlaces(const QString& text, QString& out, const QString& holding =
     return false;
 }
 
+// A text of words that are each a text of the core ("Three kings", "Hearts
+// Run"), translated word by word; false when a word is not known.
+bool TranslateWords(const QString& text, QString& out) {
+    static const QRegularExpression letter("[A-Za-z]");
+    const QStringList words = text.split(' ');
+    if (words.size() < 2) return false;
+    QStringList shown;
+    for (const QString& w : words) {
+        if (!w.contains(letter)) {
+            shown << w;
+            continue;
+        }
+        const QString t = Translate(w);
+        if (t == w && w.size() > 1) return false;
+        shown << t;
+    }
+    out = shown.join(' ');
+    return true;
+}
+
 QString TranslateCore(const QString& text) {
     const QString whole = Translate(text);
     if (whole != text) return whole;
     QString out;
-    if (TranslateNumbers(text, out) || TranslatePlaces(text, out)) return out;
+    if (TranslateNumbers(text, out) || TranslateWords(text, out) || TranslatePlaces(text, out))
+        return out;
     return text;
 }
 
@@ -171,6 +203,7 @@ QString LocalizedFileName(const QString& folder, const QString& name) {
 QString TrCore(const std::string& latin1) {
     if (latin1.empty()) return QString();
     const QString text = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
+    if (Installed().isEmpty()) return text;
     // The banner pads its texts with spaces; the translation knows them bare.
     qsizetype first = 0, last = text.size();
     while (first < last && text[first].isSpace())
@@ -181,28 +214,10 @@ QString TrCore(const std::string& latin1) {
     return text.left(first) + TranslateCore(text.mid(first, last - first)) + text.mid(last);
 }
 
-QString TrCoreWords(const std::string& latin1) {
-    const QString whole = TrCore(latin1);
-    if (whole != QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())))
-        return whole;
-    QString out;
-    size_t from = 0;
-    while (from < latin1.size()) {
-        const bool space = latin1[from] == ' ';
-        size_t to = from;
-        while (to < latin1.size() && (latin1[to] == ' ') == space)
-            to++;
-        const std::string piece = latin1.substr(from, to - from);
-        out += space ? QString::fromLatin1(piece.data(), static_cast<qsizetype>(piece.size()))
-                     : TrCore(piece);
-        from = to;
-    }
-    return out;
-}
-
 QString TrCoreMessage(const std::string& localText) {
     const QString text =
         QString::fromLocal8Bit(localText.data(), static_cast<qsizetype>(localText.size()));
+    if (Installed().isEmpty()) return text;
     QString out;
     // "<what>: <reason>": a text of the core with its reason first ("Cannot
     // read %1: not enough memory."), then the first part alone with the

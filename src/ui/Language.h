@@ -34,14 +34,11 @@ QString CurrentLanguage();
 QString LocalizedFileName(const QString& folder, const QString& name);
 
 // A text of the game's core (a caption, a message, a banner) in the window's
-// language; texts the translation does not know stay as they are. Core texts
-// are Latin-1; spaces around the text are kept as they are.
+// language; texts the translation does not know stay as they are. A text
+// the core built from others ("Three kings, 39 points") is translated part
+// by part: its numbers, the texts in its places, its words. Core texts are
+// Latin-1; spaces around the text are kept as they are.
 QString TrCore(const std::string& latin1);
-
-// A text of the core made of the core's words and others ("Hearts Run
-// <12>", "CAT  <5>"): as TrCore when the whole is known, else word by word,
-// the spaces kept.
-QString TrCoreWords(const std::string& latin1);
 
 // A message of the core's settings and file writers ("Unable to write to
 // <path>"), the path kept as it is.

@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QDate>
 #include <QDesktopServices>
 #include <QEventLoop>
@@ -29,12 +30,14 @@
 #include "records/Statistics.h"
 #include "records/TextFile.h"
 #include "shell/Addresses.h"
+#include "shell/GameScore.h"
 #include "shell/SavedState.h"
 #include "ui/AboutBox.h"
 #include "ui/AimSpeech.h"
 #include "ui/BoardCanvas.h"
 #include "ui/Canvas.h"
 #include "ui/ColoursDialog.h"
+#include "ui/GameEndNote.h"
 #include "ui/KeyboardAim.h"
 #include "ui/Language.h"
 #include "ui/NewsWindow.h"
@@ -148,12 +151,20 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     game_->onGameEnded([this](const std::string& outcome) { recordGame(outcome); });
     audio_ = std::make_unique<SdlAudio>();
     music_ = std::make_unique<MusicPlayer>(*audio_);
+    sounds_ = std::make_unique<SoundEffects>(*audio_, options_);
+    sounds_->load(FindFileIgnoringCase(appDir_, "SOUNDS") + "/");
+    game_->setSoundEffects(sounds_.get());
+    endNote_ = new GameEndNote(playArea_, bestScoresPath());
+    costMark_ = new CostMark(playArea_);
 
     new KeyboardAim(*game_, playArea_);
     new AimSpeech(*game_, playArea_);
     connect(playArea_, &PlayArea::mouseMoved, this,
             [this](int x, int y) { game_->pointerMoved(x, y); });
-    connect(playArea_, &PlayArea::clicked, this, [this] { game_->click(); });
+    connect(playArea_, &PlayArea::clicked, this, [this] {
+        if (game_->click() == ClickOutcome::Nothing)
+            costMark_->showAt(playArea_->mapFromGlobal(QCursor::pos()));
+    });
     connect(playArea_, &PlayArea::mouseLeft, this, [this] { game_->pointerLeft(); });
     connect(playArea_, &PlayArea::resized, this,
             [this] { frame_->placeStrip(playArea_->width() + kFrameWidth, playArea_->height()); });
@@ -331,6 +342,9 @@ void MainWindow::runCommand(CommandId id) {
             break;
         case CommandId::Statistics:
             showStatistics();
+            break;
+        case CommandId::BestScores:
+            endNote_->showScores(ScoreModeName(game_->mode()));
             break;
         case CommandId::ChangeTiles:
             editTileStyles();
@@ -540,6 +554,7 @@ void MainWindow::applyStartupSettings() {
     }
     if (closing_) return;
     music_->setTracks(scan);
+    frame_->setMusicNames(scan.names);
 
     action(CommandId::LoadGame)->setEnabled(QFileInfo::exists(qnDir_ + "saved.game"));
     if (showTipsAtStartup()) tips().showTips();
@@ -611,6 +626,13 @@ void MainWindow::recordGame(const std::string& outcome) {
     if (!folder || !AppendStatsRecord(*folder, "qn/stats.qn", r))
         frame_->setStatusText(
             tr("Unable to write to %1").arg(QString::fromLocal8Bit(statisticsPath())));
+    endNote_->gameEnded(GameScore(game_->state(), platform_->tickCount(), r.date,
+                                  LoginName().toLatin1().toStdString()),
+                        outcome);
+}
+
+std::string MainWindow::bestScoresPath() const {
+    return std::filesystem::path(settings_.path()).parent_path().string() + "/" + kBestScoresFile;
 }
 
 // Statistics live beside the settings file: in the per-user folder when the

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "presentation/Music.h"
+#include "presentation/SoundEffects.h"
 #include "shell/Commands.h"
 #include "shell/Game.h"
 
@@ -25,6 +26,8 @@ namespace quellion::ui {
 class AboutBox;
 class BoardCanvas;
 class ColoursDialog;
+class CostMark;
+class GameEndNote;
 class NewsWindow;
 class OptionsDialog;
 class SdlAudio;
@@ -95,6 +98,8 @@ class MainWindow : public QMainWindow {
     bool showTipsAtStartup() const;
     int16_t lastTip() const;
     const MusicPlayer& music() const { return *music_; }
+    SdlAudio& audio() { return *audio_; }
+    GameEndNote& endNote() { return *endNote_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -103,6 +108,7 @@ class MainWindow : public QMainWindow {
 
   private:
     std::string statisticsPath() const;
+    std::string bestScoresPath() const;
     void buildMenus();
     void runCommand(CommandId id);
     void showPhase();
@@ -135,6 +141,9 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<Game> game_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<MusicPlayer> music_;
+    std::unique_ptr<SoundEffects> sounds_;
+    GameEndNote* endNote_ = nullptr;
+    CostMark* costMark_ = nullptr;
     TipsDialog* tips_ = nullptr;
     StatisticsDialog* stats_ = nullptr;
     TileManager* tileManager_ = nullptr;

@@ -57,6 +57,7 @@ const std::map<std::string, const char*>& BoxCaptions() {
         {"gSettings", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Game Settings:")},
         {"gMatch", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Matching Directions:")},
         {"gSound", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Music Volume:")},
+        {"gEffects", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Sound Effects:")},
         {"gGravity", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Gravity Effects:")},
         {"Operations", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Operations:")},
         {"gMathType", QT_TRANSLATE_NOOP("quellion::ui::OptionsDialog", "Type of Game:")},
@@ -70,7 +71,8 @@ const std::map<std::string, const char*>& BoxCaptions() {
 }
 
 // Boxes laid out in a page's right-hand column; the rest go left.
-const std::set<std::string> kRightColumn = {"gMatch", "gSound", "gGravity", "gAce", "gAceRun"};
+const std::set<std::string> kRightColumn = {"gMatch",   "gSound", "gEffects",
+                                            "gGravity", "gAce",   "gAceRun"};
 
 bool IsSizePanel(Opt id) {
     return id >= Opt::Size1 && id <= Opt::Size4;

@@ -30,6 +30,11 @@ struct Mixer {
     decltype(&Mix_PlayMusic) playMusic = nullptr;
     decltype(&Mix_HaltMusic) haltMusic = nullptr;
     decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_LoadWAV_RW) loadWav = nullptr;
+    decltype(&Mix_PlayChannelTimed) playChannel = nullptr;
+    decltype(&Mix_Volume) channelVolume = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
     bool complete = false;
 };
 
@@ -56,7 +61,12 @@ const Mixer* LoadMixer() {
                      Resolve(library, "Mix_LoadMUSType_RW", m.loadMusic) &&
                      Resolve(library, "Mix_PlayMusic", m.playMusic) &&
                      Resolve(library, "Mix_HaltMusic", m.haltMusic) &&
-                     Resolve(library, "Mix_FreeMusic", m.freeMusic);
+                     Resolve(library, "Mix_FreeMusic", m.freeMusic) &&
+                     Resolve(library, "Mix_LoadWAV_RW", m.loadWav) &&
+                     Resolve(library, "Mix_PlayChannelTimed", m.playChannel) &&
+                     Resolve(library, "Mix_Volume", m.channelVolume) &&
+                     Resolve(library, "Mix_HaltChannel", m.haltChannel) &&
+                     Resolve(library, "Mix_FreeChunk", m.freeChunk);
         return m.complete ? &m : nullptr;
     }();
     return loaded;
@@ -70,6 +80,10 @@ SdlAudio::~SdlAudio() {
     if (!open_) return;
     stop();
     const Mixer* mix = LoadMixer();
+    // A chunk is freed only once no channel plays it.
+    mix->haltChannel(-1);
+    for (const auto& [image, chunk] : chunks_)
+        if (chunk) mix->freeChunk(chunk);
     mix->closeAudio();
     mix->quitSubSystem(SDL_INIT_AUDIO);
 }
@@ -85,8 +99,9 @@ bool SdlAudio::open() {
         return false;
     }
     open_ = true;
-    // The level asked for while the device was closed applies now.
+    // The levels asked for while the device was closed apply now.
     applyVolume();
+    applyEffectsVolume();
     return true;
 }
 
@@ -124,6 +139,35 @@ void SdlAudio::stop() {
 void SdlAudio::setVolume(uint16_t level) {
     level_ = level;
     applyVolume();
+}
+
+void SdlAudio::playEffect(const std::string& waveImage) {
+    if (waveImage.empty() || waveImage.size() > static_cast<size_t>(INT_MAX)) return;
+    if (!open()) return;
+    const Mixer* mix = LoadMixer();
+    auto found = chunks_.find(waveImage.data());
+    if (found == chunks_.end()) {
+        SDL_RWops* rw = mix->rwFromConstMem(waveImage.data(), static_cast<int>(waveImage.size()));
+        // A failed decoding is kept too, so it is not tried at every shot.
+        found = chunks_.emplace(waveImage.data(), rw ? mix->loadWav(rw, 1) : nullptr).first;
+    }
+    // The first free channel, mixed with the music and with effects still
+    // sounding; with every channel busy the effect is left out.
+    if (found->second) mix->playChannel(-1, found->second, 0, -1);
+}
+
+void SdlAudio::setEffectsVolume(uint16_t level) {
+    if (level == effectsLevel_) return;
+    effectsLevel_ = level;
+    applyEffectsVolume();
+}
+
+int SdlAudio::mixerEffectsVolume() const {
+    return open_ ? LoadMixer()->channelVolume(0, -1) : -1;
+}
+
+void SdlAudio::applyEffectsVolume() {
+    if (open_) LoadMixer()->channelVolume(-1, (effectsLevel_ * MIX_MAX_VOLUME + 65534) / 65535);
 }
 
 void SdlAudio::applyVolume() {

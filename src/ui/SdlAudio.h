@@ -1,17 +1,20 @@
 // The sound service of the game on SDL2_mixer: one looping track from a
-// wave image in memory, and the music volume. Music starts switched off, so
-// the mixer library is loaded and the sound device opened only when a track
-// is first played; until then the volume is only remembered. Without the
+// wave image in memory and the music volume, and short effects played on
+// the mixer's channels over it at a volume of their own. The mixer library
+// is loaded and the sound device opened only when a track or an effect is
+// first played; until then the volumes are only remembered. Without the
 // library, a sound device (or with SDL's dummy driver) it runs silent and
 // reports nothing.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 
 #include "base/Audio.h"
 
 struct _Mix_Music;
+struct Mix_Chunk;
 
 namespace quellion::ui {
 
@@ -35,15 +38,24 @@ class SdlAudio : public Audio {
     void stop() override;
     void setVolume(uint16_t level) override;
     uint16_t volume() const override { return level_; }
+    void playEffect(const std::string& waveImage) override;
+    void setEffectsVolume(uint16_t level) override;
+    // The effects volume the mixer's channels play at (0 .. 128), -1 while closed.
+    int mixerEffectsVolume() const;
 
   private:
     void applyVolume();
+    void applyEffectsVolume();
 
     bool tried_ = false;
     bool open_ = false;
     _Mix_Music* music_ = nullptr;
     // The mixer's music volume starts at its loudest.
     uint16_t level_ = 65535;
+    uint16_t effectsLevel_ = 65535;
+    // Each effect's image decoded once, by the image's place in memory
+    // (the images live as long as the service).
+    std::map<const char*, Mix_Chunk*> chunks_;
 };
 
 }  // namespace quellion::ui

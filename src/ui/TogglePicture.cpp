@@ -66,17 +66,28 @@ QImage TogglePicture(const QString& qnFolder, Toggle toggle, int state, const QS
                   look.colour, true);
         return picture;
     }
+    QString caption = look.caption;
+    QPoint at = look.at;
+    int smallest = 7;
+    if (toggle == Toggle::Musik && state >= 0 && !gravityDir.isEmpty()) {
+        // A title has the room right of the note, in a smaller face if need be.
+        caption = gravityDir;
+        at = QPoint(17, 1);
+        smallest = 6;
+    }
     // Captions are Tahoma bold 8 points; a stand-in face that would run past
-    // the right edge is made smaller until the caption fits.
+    // the right edge is made smaller until the caption fits, and a title
+    // still too long is cut short.
     int pixels = PointsToPixels(8);
     QFont font = ScreenFontPx("Tahoma", pixels, true);
-    while (pixels > 7 &&
-           look.at.x() + QFontMetrics(font).horizontalAdvance(look.caption) > picture.width()) {
+    while (pixels > smallest &&
+           at.x() + QFontMetrics(font).horizontalAdvance(caption) > picture.width()) {
         font = ScreenFontPx("Tahoma", --pixels, true);
     }
+    caption = QFontMetrics(font).elidedText(caption, Qt::ElideRight, picture.width() - at.x());
     p.setFont(font);
     p.setPen(look.colour);
-    p.drawText(QPoint(look.at.x(), look.at.y() + QFontMetrics(font).ascent()), look.caption);
+    p.drawText(QPoint(at.x(), at.y() + QFontMetrics(font).ascent()), caption);
     return picture;
 }
 

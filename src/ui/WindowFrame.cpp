@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPixmap>
 
+#include "presentation/Music.h"
 #include "ui/Canvas.h"
 #include "ui/Language.h"
 #include "ui/PlayArea.h"
@@ -207,8 +208,7 @@ void WindowFrame::showBanner() {
         bannerSource_.compare(bannerSource_.size() - caption.size(), caption.size(), caption) == 0;
     if (!scrolled) {
         bannerSource_ = caption;
-        // A match's summary ("Hearts Run  <12>") is translated word by word.
-        bannerShown_ = TrCoreWords(caption);
+        bannerShown_ = TrCore(caption);
     }
     const size_t dropped = bannerSource_.size() - caption.size();
     const qsizetype drop = bannerSource_.empty()
@@ -235,6 +235,14 @@ void WindowFrame::showStrip() {
     if (s.togglesVisible) redrawToggles();
 }
 
+void WindowFrame::setMusicNames(const std::vector<std::string>& names) {
+    trackTitles_.clear();
+    for (const std::string& name : names)
+        trackTitles_.push_back(TrackTitle(name));
+    shown_[3] = {};
+    if (game_ && game_->frame().strip.togglesVisible) redrawToggles();
+}
+
 void WindowFrame::redrawToggles() {
     const QString direction = QString::fromStdString(options_.text(Opt::lGravity));
     const Toggles& t = game_->state().toggles;
@@ -245,10 +253,15 @@ void WindowFrame::redrawToggles() {
     const std::array<ClickLabel*, 4> labels = {Gravity_, Magnetic_, Deflections_, Musik_};
     for (size_t i = 0; i < 4; i++) {
         auto [toggle, state] = states[i];
-        const QString dir = toggle == Toggle::Gravity ? direction : QString();
+        QString dir = toggle == Toggle::Gravity ? direction : QString();
+        // The music toggle names its track instead of pointing anywhere.
+        if (toggle == Toggle::Musik && state >= 0 && state < static_cast<int>(trackTitles_.size()))
+            dir = QString::fromLatin1(trackTitles_[static_cast<size_t>(state)]);
         if (shown_[i].state == state && shown_[i].direction == dir) continue;
         shown_[i] = {state, dir};
         labels[i]->setPixmap(QPixmap::fromImage(TogglePicture(qnFolder_, toggle, state, dir)));
+        if (toggle == Toggle::Musik)
+            Musik_->setToolTip(TrCore(MusicToggleHint(state, trackTitles_)));
     }
 }
 

@@ -59,6 +59,9 @@ class WindowFrame : public QObject, public FrameView {
     void setStatusText(const QString& text);
     void setTraceText(const QString& text);
     void setTraceVisible(bool visible);
+    // The music tracks' file names, in track order: the music toggle names
+    // the one playing.
+    void setMusicNames(const std::vector<std::string>& names);
 
   signals:
     // The parts of the frame that the main window itself shows.
@@ -111,6 +114,7 @@ class WindowFrame : public QObject, public FrameView {
         QString direction;
     };
     std::array<Shown, 4> shown_{};
+    std::vector<std::string> trackTitles_;
     bool hintPictureRead_ = false;
 };
 

@@ -735,5 +735,25 @@ TEST(DictionaryRandomEntry, DrawsOnlyRealEntries) {
     }
 }
 
+TEST(DictionaryMeaning, IsTheFirstExplanationOfTheWordsOwnLine) {
+    Dictionary d;
+    d.UseTexts(
+        {"\r\nCAT\r\nCATS=[N] !! !NO! !SMALL FELINES! !PETS!\r\nDOG=[N] !A HOUND\r\n"
+         "CAT=[N] ! FELINE MAMMAL !\r\n"});
+    d.SelectLists({0});
+    struct Case {
+        const char* word;
+        const char* meaning;
+    } cases[] = {
+        {"CAT", "FELINE MAMMAL"},   // its own line, not CATS's, trimmed
+        {"CATS", "SMALL FELINES"},  // pieces of two letters or less are no meaning
+        {"DOG", ""},                // an explanation never closed
+        {"COW", ""},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(d.Meaning(c.word), c.meaning) << c.word;
+}
+
 }  // namespace
 }  // namespace quellion

@@ -156,7 +156,7 @@ TEST_F(ModePlayTest, MathEquationsMatchScoreAndGo) {
     shootTile(2, 8, "2", 2);
     EXPECT_EQ(matched(4, 8, 1, 0, 3), "mmm");
     EXPECT_EQ(game.score() - before, -1 + 10);
-    EXPECT_EQ(game.frame().ruleText, "       2+3=5  <10>");
+    EXPECT_EQ(game.frame().ruleText, "       2+3=5, 10 points");
     removeDue();
     EXPECT_TRUE(game.board().at(4, 8).Face.empty());
     EXPECT_TRUE(game.board().at(6, 8).Face.empty());
@@ -179,7 +179,7 @@ TEST_F(ModePlayTest, MathAddItUpMatchesTheTarget) {
     EXPECT_EQ(game.state().TimeLimitMs - time, 6000u);
     EXPECT_EQ(game.state().ResultText, "2+6+7=15");
     // The banner gives the equation, not the raw value bytes of the line.
-    EXPECT_EQ(game.frame().banner.caption, "            2+6+7=15  <15>");
+    EXPECT_EQ(game.frame().banner.caption, "            2+6+7=15, 15 points");
     removeDue();
     EXPECT_FALSE(game.board().at(5, 8).Occupied);
 }
@@ -212,7 +212,7 @@ TEST_F(ModePlayTest, RummyRunMatches) {
     EXPECT_EQ(matched(4, 8, 1, 0, 3), "mmm");
     EXPECT_EQ(game.score() - before, -1 + 1 + 2 + 3);
     EXPECT_EQ(game.state().ResultText, "Hearts Run ");
-    EXPECT_EQ(game.frame().banner.caption, "            Hearts Run   <6>");
+    EXPECT_EQ(game.frame().ruleText, "       Run of hearts A-2-3, 6 points");
     removeDue();
     EXPECT_FALSE(game.board().at(6, 8).Occupied);
 }
@@ -230,7 +230,7 @@ TEST_F(ModePlayTest, CardMathAddsValuesToTheCardTarget) {
     EXPECT_EQ(matched(4, 8, 1, 0, 2), "mm");
     EXPECT_EQ(game.score() - before, -1 + 7 + 8);
     EXPECT_EQ(game.state().ResultText, "7+8=15");
-    EXPECT_EQ(game.frame().banner.caption, "            7+8=15  <15>");
+    EXPECT_EQ(game.frame().banner.caption, "            7+8=15, 15 points");
 }
 
 TEST_F(ModePlayTest, BlockLinesAreCutByKindAndScoreTwoABlock) {
@@ -248,6 +248,7 @@ TEST_F(ModePlayTest, BlockLinesAreCutByKindAndScoreTwoABlock) {
     shootBlock(2, 8, red);
     EXPECT_EQ(matched(4, 8, 1, 0, 4), "mmm.");
     EXPECT_EQ(game.score() - before, -1 + 6);
+    EXPECT_EQ(game.frame().ruleText, "       Line of 3 blocks, 6 points");
     game.idle();
     EXPECT_FALSE(game.board().at(4, 8).Occupied);
     EXPECT_TRUE(game.board().at(7, 8).Occupied);
@@ -274,6 +275,7 @@ TEST_F(ModePlayTest, AdjacentBlocksFormGroupsOfTouchingBlocksOfOneKind) {
     EXPECT_TRUE(game.board().at(5, 9).Matched);
     EXPECT_FALSE(game.board().at(10, 8).Matched);
     EXPECT_EQ(game.score() - before, -1);  // groups score no points
+    EXPECT_EQ(game.frame().ruleText, "       Group of 3 blocks, no points");
     // A later evaluation keeps the group whole, and one click removes it.
     game.evaluateBoard();
     fire(5, 8);

@@ -38,23 +38,28 @@ struct EngineUnits {
     }
 };
 
-TEST(ModeRules, PointsTimeAndSummaryOfAMatchByMode) {
+TEST(ModeRules, PointsTimeAndTheReasonOfAMatchByMode) {
     struct Case {
         Mode mode;
         std::string text;
         std::string resultText;
         int points;
-        std::string summary;
+        std::string banner;
     } cases[] = {
-        {Mode::Word, "CATS", "", 6, "CATS"},
-        {Mode::Word, "CATER", "", 3 + 1 + 1 + 1 + 5 * 1, "CATER"},
-        {Mode::Word, "QUIZZES", "", 8 + 1 + 1 + 9 + 9 * 5 + 1 * 6 + 1 * 7, "QUIZZES"},
-        // A number or card line sums up as its result text: its own text is
-        // the raw value bytes of its tiles.
-        {Mode::Math, std::string{2, 6, 7}, "2+6+7=15", 15, "2+6+7=15"},
-        {Mode::Card, std::string{1, 14, 26}, "Same ", 1 + 1 + 13, "Same "},
-        {Mode::Block, "    ", "", 8, "    "},
-        {Mode::BlockRelease, "   ", "", 6, "   "},
+        {Mode::Word, "CATS", "", 6, "CATS, 6 points"},
+        {Mode::Word, "CATER", "", 3 + 1 + 1 + 1 + 5 * 1, "CATER, 11 points"},
+        {Mode::Word, "QUIZZES", "", 8 + 1 + 1 + 9 + 9 * 5 + 1 * 6 + 1 * 7, "QUIZZES, 77 points"},
+        // A number line is told by the equation or sum it was found with: its
+        // own text is the raw value bytes of its tiles.
+        {Mode::Math, std::string{2, 6, 7}, "2+6+7=15", 15, "2+6+7=15, 15 points"},
+        // Rummy lines are told by their cards.
+        {Mode::Card, std::string{1, 14, 27}, "Same ", 1 + 1 + 1, "Three aces, 3 points"},
+        {Mode::Card, std::string{29, 27, 28}, "Hearts Run ", 6, "Run of hearts A-2-3, 6 points"},
+        {Mode::Card, std::string{33, 5, 19}, "Run ", 5 + 6 + 7, "Run 5-6-7, 18 points"},
+        {Mode::Card, std::string{41, 49, 40}, "Diamonds ", 2 + 10 + 1,
+         "All diamonds A-2-10, 13 points"},
+        {Mode::Block, "    ", "", 8, "Line of 4 blocks, 8 points"},
+        {Mode::BlockRelease, "   ", "", 6, "Line of 3 blocks, 6 points"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -65,7 +70,7 @@ TEST(ModeRules, PointsTimeAndSummaryOfAMatchByMode) {
         EXPECT_EQ(u.state.Score, c.points);
         // Every matched tile buys two seconds.
         EXPECT_EQ(u.state.TimeLimitMs, 2000u * c.text.size());
-        EXPECT_EQ(u.frame.ruleText, "       " + c.summary + "  <" + std::to_string(c.points) + ">");
+        EXPECT_EQ(u.frame.ruleText, "       " + c.banner);
     }
 }
 

@@ -35,6 +35,19 @@ TEST_F(ScoringTest, TheBonusWordPaysTenALetterAndAnotherCostsFive) {
     EXPECT_EQ(game.state().BonusWord, "CATS");
 }
 
+TEST_F(ScoringTest, TheBannerGivesAWordsMeaningWhereTheListExplainsIt) {
+    useText("\r\nCATS\r\nCATS=[N] !SMALL DOMESTICATED FELINES! !PETS!\r\nDOGS\r\n");
+    options.setChecked(Opt::AutoMatch, true);
+    target(12, 12, "X");
+    word(5, 8, 1, 0, "ATS");
+    shoot(2, 8, "C");
+    EXPECT_EQ(game.frame().ruleText, "       CATS - small domesticated felines, 6 points");
+    // A word the list does not explain is told by itself.
+    word(5, 10, 1, 0, "OGS");
+    shoot(2, 10, "D");
+    EXPECT_EQ(game.frame().ruleText, "       DOGS, 8 points");
+}
+
 TEST_F(ScoringTest, NoBonusWordWhenNoneCanBeDrawn) {
     // The fixture's list is far under a thousand characters.
     EXPECT_EQ(game.state().BonusWord, "");

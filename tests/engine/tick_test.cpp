@@ -251,7 +251,7 @@ TEST_F(TickTest, APlayerClearsAWordLevel) {
     EXPECT_EQ(game.board().at(4, 8).Face, "C");
     EXPECT_EQ(matched(4, 8, 1, 0, 4), "mmmm");
     EXPECT_EQ(game.score(), -1 + 6);
-    EXPECT_EQ(game.frame().ruleText, "       CATS  <6>");
+    EXPECT_EQ(game.frame().ruleText, "       CATS, 6 points");
 
     // The idle tick before the tiles are due removes nothing.
     platform.now += 100;

@@ -234,6 +234,28 @@ TEST(OptionsFile, LoadFollowsEachKindsRule) {
     EXPECT_EQ(o.value(Opt::tbSound), 8);  // sliders are not stored
 }
 
+TEST(OptionsFile, TheSoundSettingsKeepASectionOfTheirOwn) {
+    TempDir dir;
+    dir.write("QTX_QN.INI", "[Options]\nSoundEffects=0\ntbEffects=3\n[Sound]\ntbEffects=12\n");
+    SettingsFile f(dir.dir() + "QTX_QN.INI");
+    Options o;
+    LoadOptions(o, f);
+    // Keys of the same names under Options are not theirs.
+    EXPECT_TRUE(o.checked(Opt::SoundEffects));  // on by default
+    EXPECT_EQ(o.value(Opt::tbEffects), 12);     // this slider is stored
+    o.setChecked(Opt::SoundEffects, false);
+    o.setValue(Opt::tbEffects, 2);
+    SaveOptions(o, f);
+    SettingsFile again(dir.dir() + "QTX_QN.INI");
+    EXPECT_EQ(again.ReadString("Sound", "SoundEffects", ""), "0");
+    EXPECT_EQ(again.ReadString("Sound", "tbEffects", ""), "2");
+    EXPECT_EQ(again.ReadString("Options", "SoundEffects", ""), "0");  // left as it was
+    Options back;
+    LoadOptions(back, again);
+    EXPECT_FALSE(back.checked(Opt::SoundEffects));
+    EXPECT_EQ(back.value(Opt::tbEffects), 2);
+}
+
 TEST(OptionsFile, SaveWritesEveryStoredControlClamped) {
     TempDir dir;
     dir.write("QTX_QN.INI", "[Options]\nnRings=9\nFontName=Tahoma\n");
@@ -252,7 +274,12 @@ TEST(OptionsFile, SaveWritesEveryStoredControlClamped) {
     EXPECT_EQ(again.ReadString("Options", "Size1", "none"), "none");
     EXPECT_EQ(again.ReadString("Options", "Block1Color", "none"), "none");
     for (const auto& e : Options::table()) {
-        if (e.kind == OptionKind::Slider || e.kind == OptionKind::Colour) continue;
+        if (e.kind == OptionKind::Colour) continue;
+        if (*e.section) {
+            EXPECT_NE(again.ReadString(e.section, e.name, "\x01"), "\x01") << e.name;
+            continue;
+        }
+        if (e.kind == OptionKind::Slider) continue;
         EXPECT_NE(again.ReadString("Options", e.name, "\x01"), "\x01") << e.name;
     }
 }

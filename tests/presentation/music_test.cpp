@@ -81,6 +81,18 @@ TEST(MusicToggle, CyclesThroughOffAndEveryTrack) {
     EXPECT_EQ(NextMusicChoice(-1, 0), -1);
 }
 
+TEST(MusicToggle, NamesTheTrackPlayingAndTheNext) {
+    EXPECT_EQ(TrackTitle("1 Meadow.Wav"), "Meadow");
+    EXPECT_EQ(TrackTitle("2 Night Train.MUSIC"), "Night Train");
+    EXPECT_EQ(TrackTitle("Loop.wav"), "Loop");
+    EXPECT_EQ(TrackTitle("1999.wav"), "1999");  // a number alone is the title
+    const std::vector<std::string> titles = {"Meadow", "Night Train"};
+    EXPECT_EQ(MusicToggleHint(-1, titles), "Music off - click for Meadow");
+    EXPECT_EQ(MusicToggleHint(0, titles), "Music: Meadow - click for Night Train");
+    EXPECT_EQ(MusicToggleHint(1, titles), "Music: Night Train - click for no music");
+    EXPECT_EQ(MusicToggleHint(-1, {}), "No music: the MUSIC folder holds no tracks");
+}
+
 TEST(MusicPlayer, ReadsTheChoiceWhenPlayedLoopsItAndStopsBeforeEachChange) {
     TempDir dir;
     dir.write("1.wav", "first");

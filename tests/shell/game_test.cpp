@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "shell/Commands.h"
+#include "shell/GameScore.h"
 #include "support/Fakes.h"
 #include "support/TempDir.h"
 
@@ -86,6 +87,33 @@ TEST_F(GameTest, QuitEndsTheGameAndUnlocksTheModes) {
     EXPECT_EQ(game.phase(), Phase::Playing);
     EXPECT_FALSE(modeMenuEnabled());
     EXPECT_EQ(game.mode(), Mode::Math);
+}
+
+TEST_F(GameTest, AQuitGameIsRecordedWithTheScoreItEndedWith) {
+    // What the best scores keep of the game, read when its end is recorded.
+    std::vector<BestScore> ended;
+    game.onGameEnded([&](const std::string&) {
+        ended.push_back(GameScore(game.state(), platform.now, "2026-05-06", "ann"));
+    });
+    game.selectMode(Mode::Math);
+    game.newGame();
+    const auto r = game.board().CellRect(8, 8);
+    game.pointerMoved(r.left + 1, r.top + 1);
+    game.click();
+    game.click();
+    platform.now += 95000;
+    game.quit();
+    ASSERT_EQ(ended.size(), 1u);
+    const BestScore& s = ended[0];
+    EXPECT_EQ(s.mode, "Math");
+    EXPECT_EQ(s.layout, "Center");
+    EXPECT_EQ(s.score, -2);
+    EXPECT_EQ(s.level, game.state().Level);
+    EXPECT_EQ(s.seconds, 95);
+    EXPECT_EQ(s.date, "2026-05-06");
+    EXPECT_FALSE(s.helped);
+    EXPECT_EQ(s.name, "ann");
+    EXPECT_EQ(game.score(), 0);  // reset once recorded
 }
 
 TEST_F(GameTest, NextLevelStepsThroughTheLayoutsAndWrapsToTheFirst) {

@@ -123,6 +123,13 @@ class FakeAudio : public Audio {
     }
     void setVolume(uint16_t l) override { level = l; }
     uint16_t volume() const override { return level; }
+
+    std::vector<std::string> effects;  // the effect images, in order
+    uint16_t effectsLevel = 0;
+    void playEffect(const std::string& image) override {
+        if (!deviceMissing) effects.push_back(image);
+    }
+    void setEffectsVolume(uint16_t l) override { effectsLevel = l; }
 };
 
 }  // namespace quellion::test

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPixmap>
 #include <QSplashScreen>
 #include <QTest>
-#include <QElapsedTimer>
 #include <QTimer>
 
 #include "engine/Aim.h"

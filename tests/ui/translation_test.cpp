@@ -86,7 +86,16 @@ TEST_F(German, CoreTextsKeepTheirNumbersNamesAndPadding) {
          "     Schießen Sie Buchstaben, um Wörter zu bilden               "},
         {"Scattered 10", "Verstreut 10"},
         {"Unable to write to /tmp/x12/QTX_QN.INI", "Schreiben nicht möglich: /tmp/x12/QTX_QN.INI"},
-        {"E&xit", "&Beenden"},
+        {"E&xit", "B&eenden"},
+        // Texts the core builds from others, translated part by part.
+        {"       Three kings, 39 points", "       Drei Könige, 39 Punkte"},
+        {"Run of hearts A-2-3, 6 points + 30 for the bonus word",
+         "Folge in Herz A-2-3, 6 Punkte + 30 für das Bonuswort"},
+        {"Line of 4 blocks, 8 points", "Reihe aus 4 Blöcken, 8 Punkte"},
+        {"2nd best in Math on Corners", "2. Platz in Mathe auf Ecken"},
+        {"Music: Jazz Walk - click for no music", "Musik: Jazz Walk – Klick für keine Musik"},
+        // A found word and its meaning stay as the word list has them.
+        {"CAT - a small animal, 5 points", "CAT - a small animal, 5 Punkte"},
         // Texts the translation does not know stay as they are.
         {"CAT", "CAT"},
         {"Target is now", "Target is now"},
@@ -113,8 +122,8 @@ TEST_F(German, CoreTextsKeepTheirNumbersNamesAndPadding) {
         EXPECT_EQ(ui::TrCoreMessage(m.core), QString::fromUtf8(m.shown)) << m.core;
     // A match's summary in the banner: the combination's words are
     // translated, the points and spaces kept.
-    EXPECT_EQ(ui::TrCoreWords("       Hearts Same Run   <12>"), "       Herz Satz Folge   <12>");
-    EXPECT_EQ(ui::TrCoreWords("       CAT  <5>"), "       CAT  <5>");
+    EXPECT_EQ(ui::TrCore("       Hearts Same Run   <12>"), "       Herz Satz Folge   <12>");
+    EXPECT_EQ(ui::TrCore("       CAT  <5>"), "       CAT  <5>");
 }
 
 TEST_F(German, MenusAreGermanWithUniqueAccessKeys) {

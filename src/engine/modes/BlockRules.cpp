@@ -90,7 +90,7 @@ int BlockRules::floodGroup(int x, int y, int group) {
     return static_cast<int>(members_.size());
 }
 
-void BlockRules::findGroups(Evaluator&) {
+void BlockRules::findGroups(Evaluator& ev) {
     Board& b = ctx_.board;
     PlayState& s = ctx_.state;
     // Marked groups keep their numbers, so that a click on a marked block
@@ -108,7 +108,9 @@ void BlockRules::findGroups(Evaluator&) {
             // equal a block colour and take in unmatched neighbours.
             if (!c.Occupied || c.Matched || c.GroupId != 0 || IsMarker(c)) continue;
             const int group = ++s.MatchGroup;
-            if (floodGroup(x, y, group) < minBlocks) continue;
+            const int size = floodGroup(x, y, group);
+            if (size < minBlocks) continue;
+            ev.groupMarked(size);
             for (const auto& [gx, gy] : members_) {
                 Cell& g = b.Cells[gx][gy];
                 g.TileColor = ctx_.style.mTileColor;
@@ -124,6 +126,10 @@ void BlockRules::lineEnded(const LineRead& line, Evaluator& ev) {
     if (!ev.passesGroupRule(line, kept)) return;
     ev.markMatch(line.text, line.sx, line.sy, line.dx, line.dy);
     ev.scoreMatch(line.text);
+}
+
+std::string BlockRules::reason(const std::string& matchText) const {
+    return "Line of " + std::to_string(matchText.size()) + " blocks";
 }
 
 void BlockRules::setup(GameSetup& setup) {

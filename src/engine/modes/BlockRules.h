@@ -37,7 +37,7 @@ class BlockRules : public ModeRules {
     int points(const std::string& matchText) const override {
         return 2 * static_cast<int>(matchText.size());
     }
-    std::string summary(const std::string& matchText) const override { return matchText; }
+    std::string reason(const std::string& matchText) const override;
     bool hasBonusWord() const override { return false; }
     void setup(GameSetup& setup) override;
 

@@ -2,6 +2,9 @@
 // set-up.
 #include "engine/modes/CardRules.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/Evaluator.h"
 #include "engine/GameSetup.h"
 #include "engine/modes/MathRules.h"
@@ -123,11 +126,65 @@ int CardRules::points(const std::string& matchText) const {
     return p;
 }
 
-// The line's own text is the raw value bytes of its tiles, which a label
-// would show as control characters or stray letters; the result text says
-// the same thing readably.
-std::string CardRules::summary(const std::string&) const {
-    return ctx_.state.ResultText;
+namespace {
+
+std::string RankName(int rank) {
+    static const char* const kNames[] = {"A", "2", "3",  "4", "5", "6", "7",
+                                         "8", "9", "10", "J", "Q", "K"};
+    return kNames[rank - 1];
+}
+
+std::string RankPlural(int rank) {
+    static const char* const kNames[] = {"aces", "2s", "3s",  "4s",    "5s",     "6s",   "7s",
+                                         "8s",   "9s", "10s", "jacks", "queens", "kings"};
+    return kNames[rank - 1];
+}
+
+const char* const kSuitNames[] = {"clubs", "spades", "hearts", "diamonds"};
+
+}  // namespace
+
+std::string DescribeCards(const std::string& cards, bool runsAnySuit) {
+    std::vector<int> codes;
+    for (char ch : cards) {
+        const int code = static_cast<unsigned char>(ch);
+        if (code < 1 || code > 52) return {};
+        codes.push_back(code);
+    }
+    if (codes.empty()) return {};
+    bool sameRank = true, sameSuit = true;
+    for (int code : codes) {
+        sameRank = sameRank && CardRank(code) == CardRank(codes[0]);
+        sameSuit = sameSuit && CardSuit(code) == CardSuit(codes[0]);
+    }
+    static const char* const kCounts[] = {"",    "One",   "Two",   "Three", "Four", "Five",
+                                          "Six", "Seven", "Eight", "Nine",  "Ten"};
+    if (sameRank)
+        return std::string(kCounts[std::min<size_t>(codes.size(), 10)]) + " " +
+               RankPlural(CardRank(codes[0]));
+    // A run is told in its own order: the code order, which crosses from
+    // one suit into the next, or the ranks when runs take any suit.
+    std::vector<int> order = codes;
+    auto key = [runsAnySuit](int code) { return runsAnySuit ? CardRank(code) : code; };
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return key(a) < key(b); });
+    bool run = true;
+    for (size_t i = 1; i < order.size(); i++)
+        run = run && key(order[i]) == key(order[i - 1]) + 1;
+    std::string ranks;
+    for (int code : order)
+        ranks += (ranks.empty() ? "" : "-") + RankName(CardRank(code));
+    const std::string suit = kSuitNames[CardSuit(codes[0])];
+    if (run) return sameSuit ? "Run of " + suit + " " + ranks : "Run " + ranks;
+    if (sameSuit) return "All " + suit + " " + ranks;
+    return ranks;
+}
+
+// Card arithmetic reads the values, a sum its result text says readably;
+// rummy reads the cards themselves.
+std::string CardRules::reason(const std::string& matchText) const {
+    if (ctx_.options.checked(Opt::CardMath)) return ctx_.state.ResultText;
+    const std::string cards = DescribeCards(matchText, ctx_.options.checked(Opt::RunsAnySuit));
+    return cards.empty() ? ctx_.state.ResultText : cards;
 }
 
 void CardRules::setup(GameSetup& setup) {

@@ -13,6 +13,11 @@ namespace quellion {
 LineVerdict CheckRummy(const std::string& cards, bool runsAnySuit, int& setCount,
                        std::string& result);
 
+// A rummy combination as the banner tells it: "Three 7s", "Run of hearts
+// 5-6-7", "Run Q-K-A" across suits, "All clubs 2-9-J"; "" when a byte is
+// no card.
+std::string DescribeCards(const std::string& cards, bool runsAnySuit);
+
 class CardRules : public ModeRules {
   public:
     using ModeRules::ModeRules;
@@ -41,7 +46,7 @@ class CardRules : public ModeRules {
     bool matchesWait() const override { return true; }
     bool scoresAtRemoval() const override { return false; }
     int points(const std::string& matchText) const override;
-    std::string summary(const std::string& matchText) const override;
+    std::string reason(const std::string& matchText) const override;
     bool hasBonusWord() const override { return false; }
     void setup(GameSetup& setup) override;
 

@@ -140,9 +140,9 @@ int MathRules::points(const std::string& matchText) const {
 }
 
 // The line's own text is the raw value bytes of its tiles, which a label
-// would show as control characters or stray letters; the result text says
-// the same thing readably.
-std::string MathRules::summary(const std::string&) const {
+// would show as control characters or stray letters; the equation or sum it
+// was found with says the same thing readably.
+std::string MathRules::reason(const std::string&) const {
     return ctx_.state.ResultText;
 }
 

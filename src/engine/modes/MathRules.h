@@ -43,7 +43,7 @@ class MathRules : public ModeRules {
     bool matchesWait() const override { return true; }
     bool scoresAtRemoval() const override { return false; }
     int points(const std::string& matchText) const override;
-    std::string summary(const std::string& matchText) const override;
+    std::string reason(const std::string& matchText) const override;
     bool hasBonusWord() const override { return false; }
     void setup(GameSetup& setup) override;
 

@@ -90,8 +90,10 @@ class ModeRules : public TileDealer {
 
     // ---- scoring ----
     virtual int points(const std::string& matchText) const = 0;
-    // The match as the banner sums it up.
-    virtual std::string summary(const std::string& matchText) const = 0;
+    // Why the match scores, in the mode's words, for the banner: the word
+    // and its meaning, the equation or sum, the card combination, the size
+    // of the block line. The points are the banner's to add.
+    virtual std::string reason(const std::string& matchText) const = 0;
     virtual bool hasBonusWord() const = 0;
 
     // ---- new game ----

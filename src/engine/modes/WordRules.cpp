@@ -107,6 +107,16 @@ void WordRules::searchWords(const std::string& text, const LineRead& line, Evalu
     }
 }
 
+std::string WordRules::reason(const std::string& matchText) const {
+    const std::string meaning = ctx_.dictionary ? ctx_.dictionary->Meaning(matchText) : "";
+    if (meaning.empty()) return matchText;
+    // The lists write their explanations in capitals; they read better small.
+    std::string said = meaning;
+    for (char& ch : said)
+        if (ch >= 'A' && ch <= 'Z') ch = static_cast<char>(ch - 'A' + 'a');
+    return matchText + " - " + said;
+}
+
 int WordRules::points(const std::string& matchText) const {
     // Letters from the fifth on count as many times as their position.
     const int m = static_cast<int>(matchText.size());

@@ -28,7 +28,7 @@ class WordRules : public ModeRules {
     bool matchesWait() const override { return true; }
     bool scoresAtRemoval() const override { return true; }
     int points(const std::string& matchText) const override;
-    std::string summary(const std::string& matchText) const override { return matchText; }
+    std::string reason(const std::string& matchText) const override;
     bool hasBonusWord() const override { return true; }
     void setup(GameSetup& setup) override;
 
