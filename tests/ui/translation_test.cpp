@@ -18,7 +18,9 @@
 #include <set>
 #include <vector>
 
+#include "records/BestScores.h"
 #include "ui/AboutBox.h"
+#include "ui/BestScoresDialog.h"
 #include "ui/GuiSupport.h"
 #include "ui/Language.h"
 #include "ui/OptionWidgets.h"
@@ -217,6 +219,11 @@ TEST_F(German, DialogsHoldTheGermanTexts) {
     ExpectNothingClipped(&s.window->statistics());
     ExpectNothingClipped(&s.window->tileManager());
     ExpectNothingClipped(&s.window->tips());
+    BestScores scores;
+    ui::BestScoresDialog best(scores, folder_.path() + "scores");
+    best.setObjectName("best");
+    best.showScores("Word");
+    ExpectNothingClipped(&best);
 }
 
 TEST_F(German, TipsComeFromTheGermanFileWhenItShips) {

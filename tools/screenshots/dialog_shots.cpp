@@ -15,10 +15,12 @@
 #include "base/Random.h"
 #include "options/Options.h"
 #include "options/SettingsFile.h"
+#include "records/BestScores.h"
 #include "shell/Commands.h"
 #include "shell/DataFolder.h"
 #include "shell/Game.h"
 #include "ui/AboutBox.h"
+#include "ui/BestScoresDialog.h"
 #include "ui/ColoursDialog.h"
 #include "ui/Language.h"
 #include "ui/MainWindow.h"
@@ -99,6 +101,8 @@ int main(int argc, char** argv) {
         }
         window.game().quit();
         Settle(300);
+        // The note of the ended game, with its rank.
+        if (mode == Mode::Word) Shoot(&window, out + "/main-ended.png");
     }
 
     ui::OptionsDialog& options_dialog = *window.optionsDialog();
@@ -119,6 +123,11 @@ int main(int argc, char** argv) {
     window.tips().loadNextTip();
     Shoot(&window.tips(), out + "/tips.png");
     window.tips().hide();
+    BestScores scores;
+    ui::BestScoresDialog best(scores, player.filePath("scores").toStdString());
+    best.showScores("Word", "");
+    Shoot(&best, out + "/best-scores.png");
+    best.hide();
     Shoot(&window.colours(), out + "/colours.png");
     window.colours().hide();
     QMessageBox news(
