@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
@@ -34,6 +36,7 @@
 #include "ui/BoardCanvas.h"
 #include "ui/Canvas.h"
 #include "ui/ColoursDialog.h"
+#include "ui/HelpWindow.h"
 #include "ui/NewsWindow.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PlayArea.h"
@@ -194,6 +197,11 @@ AboutBox* MainWindow::aboutBox() {
     return about_;
 }
 
+HelpWindow* MainWindow::helpWindow() {
+    if (!help_) help_ = new HelpWindow(this);
+    return help_;
+}
+
 NewsWindow* MainWindow::newsWindow() {
     if (!news_) news_ = new NewsWindow(this);
     return news_;
@@ -254,6 +262,10 @@ void MainWindow::buildMenus() {
         QAction* a = menu->addAction(c.caption);
         a->setObjectName(c.name);
         a->setVisible(c.visible);
+        // An address the build does not name has no entry.
+        if ((c.id == CommandId::VisitWebSite && !HasAddress(kWebSite)) ||
+            (c.id == CommandId::EmailSupport && !HasAddress(kSupportEmail)))
+            a->setVisible(false);
         a->setCheckable(c.checkable);
         if (c.functionKey > 0) a->setShortcut(QKeySequence(Qt::Key_F1 + (c.functionKey - 1)));
         Mode mode;
@@ -298,13 +310,11 @@ void MainWindow::runCommand(CommandId id) {
             showSettings();
             break;
         case CommandId::HowToPlay:
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            QDesktopServices::openUrl(QUrl::fromLocalFile(qnDir_ + "qn.htm"));
-            QApplication::restoreOverrideCursor();
+            showHelp();
             break;
         case CommandId::DictionaryLookup:
             platform_->processMessages();
-            openAddress(QString(kDictionaryBase) + kDictionarySearch);
+            lookUpWord();
             break;
         case CommandId::EmailSupport:
             openAddress(SupportMailLink(windowTitle()));
@@ -361,14 +371,49 @@ int MainWindow::runModal(QDialog& dialog) {
 }
 
 void MainWindow::openAddress(const QString& address) {
+    if (openAddressHook) {
+        openAddressHook(address);
+        return;
+    }
     QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
+// The help page in a window of the game, beside the board.
+void MainWindow::showHelp() {
+    HelpWindow& help = *helpWindow();
+    help.showPage(qnDir_ + "qn.htm");
+    help.show();
+    help.raise();
+    help.activateWindow();
+}
+
+// The online dictionary searches the word the player gives; with no word it
+// asks for one instead of sending an empty search.
+void MainWindow::lookUpWord() {
+    bool ok = false;
+    const QString word = QInputDialog::getText(this, kDictionaryName, "Word to look up:",
+                                               QLineEdit::Normal, QString(), &ok)
+                             .trimmed();
+    if (!ok) return;
+    if (word.isEmpty()) {
+        QMessageBox::information(this, kDictionaryName, "Please enter a word to look up.");
+        return;
+    }
+    openAddress(QString(kDictionaryBase) + kDictionarySearch +
+                QString::fromLatin1(QUrl::toPercentEncoding(word)));
+}
+
 void MainWindow::askForNews() {
-    const auto answer = QMessageBox::warning(
-        this, "Quellion", "Check our website via the internet for new announcements?",
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::No) return;
+    // A news address of the build is opened on the web once the player
+    // agrees; without one the news page shipped with the game is shown.
+    if (HasAddress(kNewsAddress)) {
+        const auto answer = QMessageBox::warning(
+            this, "Quellion", "Check our website via the internet for new announcements?",
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::No) return;
+        openAddress(kNewsAddress);
+        return;
+    }
     NewsWindow& news = *newsWindow();
     news.showPage(qnDir_ + kNewsPage);
     platform_->processMessages();
@@ -445,6 +490,8 @@ void MainWindow::loadWordLists() {
             platform_->processMessages();
         },
         11);
+    // The count-down ends with the lists: no wait text stays behind.
+    frame_->setStatusText(QString());
     game_->setDictionary(dictionary_.get());
     game_->setWordListChecks(std::vector<bool>(static_cast<size_t>(dictionary_->Count()), false));
     if (optionsDialog_) optionsDialog_->setDictionary(dictionary_.get());
@@ -502,6 +549,7 @@ void MainWindow::applyStartupSettings() {
     for (const std::string& error : scan.errors)
         QMessageBox::critical(this, "Quellion", QString::fromLocal8Bit(error));
     music_->setTracks(scan.tracks);
+    frame_->setTrackNames(scan.names);
 
     action(CommandId::LoadGame)->setEnabled(QFileInfo::exists(qnDir_ + "saved.game"));
     if (showTipsAtStartup()) tips().showTips();

@@ -25,6 +25,7 @@ namespace quellion::ui {
 class AboutBox;
 class BoardCanvas;
 class ColoursDialog;
+class HelpWindow;
 class NewsWindow;
 class OptionsDialog;
 class SdlAudio;
@@ -55,6 +56,9 @@ class MainWindow : public QMainWindow {
     OptionsDialog* optionsDialog();
     AboutBox* aboutBox();
     NewsWindow* newsWindow();
+    HelpWindow* helpWindow();
+    // Where outside addresses go instead of the desktop (tests).
+    std::function<void(const QString&)> openAddressHook;
 
     // Start-up: the word lists load when the window is first shown, the
     // stored settings apply at its first activation. Each runs once; a shown
@@ -114,6 +118,8 @@ class MainWindow : public QMainWindow {
     void askForNews();
     void downloadExtras();
     void openAddress(const QString& address);
+    void showHelp();
+    void lookUpWord();
 
     const std::string appDir_;
     const QString qnDir_;
@@ -127,6 +133,7 @@ class MainWindow : public QMainWindow {
     AboutBox* about_ = nullptr;
     OptionsDialog* optionsDialog_ = nullptr;
     NewsWindow* news_ = nullptr;
+    HelpWindow* help_ = nullptr;
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<BoardCanvas> canvas_;
     std::unique_ptr<Dictionary> dictionary_;

@@ -60,7 +60,8 @@ WindowFrame::WindowFrame(const Options& options, PlayArea* playArea, QWidget* cl
       lThinking_(new QLabel("Thinking", status_)),
       gThinking_(new Gauge(status_)),
       lb_(new QLabel(status_)),
-      tracer_(new QLabel(status_)) {
+      tracer_(new QLabel(status_)),
+      levelLabel_(new QLabel(status_)) {
     Styles_->setText("Style");
     Styles_->setToolTip("Change block texture colors and style");
     Styles_->adjustSize();
@@ -96,6 +97,9 @@ WindowFrame::WindowFrame(const Options& options, PlayArea* playArea, QWidget* cl
     lb_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lb_->setTextFormat(Qt::PlainText);
     row->addWidget(lb_, 1);
+    levelLabel_->setObjectName("Level");
+    levelLabel_->setTextFormat(Qt::PlainText);
+    row->addWidget(levelLabel_);
     tracer_->setObjectName("tracer");
     tracer_->hide();
     row->addWidget(tracer_);
@@ -213,6 +217,7 @@ void WindowFrame::showStrip() {
     Counter_->setVisible(!s.clockVisible);
     Timer_->setVisible(s.clockVisible);
     Counter_->setToolTip(Latin1(s.counterHint));
+    levelLabel_->setText(Latin1(s.levelText));
     // The toggle pictures are read when the toggles first show.
     if (s.togglesVisible) redrawToggles();
 }
@@ -231,7 +236,39 @@ void WindowFrame::redrawToggles() {
         if (shown_[i].state == state && shown_[i].direction == dir) continue;
         shown_[i] = {state, dir};
         labels[i]->setPixmap(QPixmap::fromImage(TogglePicture(qnFolder_, toggle, state, dir)));
+        labels[i]->setToolTip(toggleHint(toggle, state, dir));
     }
+}
+
+// What a toggle's picture stands for, and what a click does.
+QString WindowFrame::toggleHint(Toggle toggle, int state, const QString& direction) const {
+    const bool on = state == 1;
+    switch (toggle) {
+        case Toggle::Gravity:
+            return on ? QString("Gravity on, pulling %1 (click to turn off)")
+                            .arg(direction.isEmpty() ? QString("down") : direction.toLower())
+                      : QString("Gravity off (click to turn on)");
+        case Toggle::Magnetic:
+            return on ? "Magnet on (click to turn off)" : "Magnet off (click to turn on)";
+        case Toggle::Deflections:
+            return on ? "Deflections on (click to turn off)" : "Deflections off (click to turn on)";
+        case Toggle::Musik: {
+            if (state < 0) return "Music off (click to play the first track)";
+            QString hint = QString("Music: track %1").arg(QChar('A' + state));
+            const size_t i = static_cast<size_t>(state);
+            if (i < trackNames_.size())
+                hint += QString::fromUtf8(" \u2014 ") + QString::fromLocal8Bit(trackNames_[i]);
+            return hint + " (click for the next track)";
+        }
+    }
+    return QString();
+}
+
+void WindowFrame::setTrackNames(std::vector<std::string> names) {
+    trackNames_ = std::move(names);
+    // The music toggle's hint names the track anew.
+    shown_[3] = Shown{};
+    if (game_ && game_->frame().strip.togglesVisible) redrawToggles();
 }
 
 void WindowFrame::showThinking(bool visible, int maximum) {

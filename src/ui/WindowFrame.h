@@ -9,10 +9,12 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "base/FrameView.h"
 #include "options/Options.h"
 #include "shell/Game.h"
+#include "ui/TogglePicture.h"
 
 class QLabel;
 class QWidget;
@@ -59,6 +61,8 @@ class WindowFrame : public QObject, public FrameView {
     void setStatusText(const QString& text);
     void setTraceText(const QString& text);
     void setTraceVisible(bool visible);
+    // The music folder's file names, in track order, for the music toggle's hint.
+    void setTrackNames(std::vector<std::string> names);
 
   signals:
     // The parts of the frame that the main window itself shows.
@@ -80,6 +84,7 @@ class WindowFrame : public QObject, public FrameView {
     void showStrip();
     void redrawToggles();
     void fitBonus();
+    QString toggleHint(Toggle toggle, int state, const QString& direction) const;
 
     const Options& options_;
     Game* game_ = nullptr;
@@ -100,6 +105,8 @@ class WindowFrame : public QObject, public FrameView {
     Gauge* gThinking_;
     QLabel* lb_;
     QLabel* tracer_;
+    QLabel* levelLabel_;  // the level's number and layout
+    std::vector<std::string> trackNames_;
 
     // The toggle pictures as last drawn: state and gravity direction.
     struct Shown {
