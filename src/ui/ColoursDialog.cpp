@@ -38,12 +38,12 @@ ColoursDialog::ColoursDialog(std::function<void()> renewBackground, QWidget* par
     setObjectName("frmRGB");
     // Taller than the bare form: each field has its label, and the dialog a
     // Close button.
-    setFixedSize(249, 392);
+    setFixedSize(249, 428);
     chooseColour = [this](QColor start) { return QColorDialog::getColor(start, this); };
 
     const char* names[] = {"r1", "g1", "b1", "r2", "g2", "b2"};
-    const char* captions[] = {"Top red",    "Top green",    "Top blue",
-                              "Bottom red", "Bottom green", "Bottom blue"};
+    const char* captions[] = {"Red", "Green", "Blue"};
+    const char* rows[] = {"Top colour", "Bottom colour"};
     for (size_t i = 0; i < fields_.size(); i++) {
         QSpinBox* f = new QSpinBox(this);
         f->setObjectName(names[i]);
@@ -58,10 +58,10 @@ ColoursDialog::ColoursDialog(std::function<void()> renewBackground, QWidget* par
             showPreview();
         });
         fields_[i] = f;
-        auto* label = new QLabel(captions[i], this);
+        f->setAccessibleName(QString("%1 %2").arg(rows[i / 3], captions[i % 3]).toLower());
+        auto* label = new QLabel(captions[i % 3], this);
         label->setObjectName(QString(names[i]) + "Label");
         label->setBuddy(f);
-        label->setFixedWidth(62);
         labels_[i] = label;
     }
     for (size_t i = 0; i < 2; i++) {
@@ -83,16 +83,23 @@ ColoursDialog::ColoursDialog(std::function<void()> renewBackground, QWidget* par
 
     // Three labelled fields and a swatch above the preview, three and a
     // swatch below, the Close button at the bottom right.
+    for (size_t r = 0; r < 2; r++) {
+        auto* caption = new QLabel(rows[r], this);
+        QFont bold = caption->font();
+        bold.setBold(true);
+        caption->setFont(bold);
+        caption->move(8, r == 0 ? 4 : 326);
+    }
     for (size_t i = 0; i < 3; i++) {
         const int x = 8 + 62 * static_cast<int>(i);
-        labels_[i]->move(x, 4);
-        fields_[i]->move(x, 20);
-        labels_[i + 3]->move(x, 316);
-        fields_[i + 3]->move(x, 332);
+        labels_[i]->move(x, 22);
+        fields_[i]->move(x, 38);
+        labels_[i + 3]->move(x, 344);
+        fields_[i + 3]->move(x, 360);
     }
-    go_->move(8, 54);
-    rgb_[0]->move(210, 58);
-    rgb_[1]->move(210, 290);
+    go_->move(8, 68);
+    rgb_[0]->move(210, 72);
+    rgb_[1]->move(210, 304);
     close_->adjustSize();
     close_->move(width() - 8 - close_->width(), height() - 8 - close_->height());
     showSwatches();

@@ -10,9 +10,9 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLayout>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -391,9 +391,10 @@ void MainWindow::showHelp() {
 // asks for one instead of sending an empty search.
 void MainWindow::lookUpWord() {
     bool ok = false;
-    const QString word = QInputDialog::getText(this, kDictionaryName, "Word to look up:",
-                                               QLineEdit::Normal, QString(), &ok)
-                             .trimmed();
+    const QString word =
+        QInputDialog::getText(this, kDictionaryName, "Word to look up:", QLineEdit::Normal,
+                              QString(), &ok)
+            .trimmed();
     if (!ok) return;
     if (word.isEmpty()) {
         QMessageBox::information(this, kDictionaryName, "Please enter a word to look up.");

@@ -55,7 +55,8 @@ struct TilePainter::Faces {
         key += char('0' + static_cast<int>(kind));
         key += std::to_string(box.width()) + "x" + std::to_string(box.height());
         auto it = fits.find(key);
-        if (it == fits.end()) it = fits.emplace(key, FitFace(Latin1(face), kind, name, pixels, box)).first;
+        if (it == fits.end())
+            it = fits.emplace(key, FitFace(Latin1(face), kind, name, pixels, box)).first;
         return it->second;
     }
     QString name;
@@ -118,7 +119,7 @@ QRect TilePainter::faceBox(int x, int y) const {
     const int top = (y - 1) * b.TileH + 10;
     if (game_.mode() == Mode::Card)
         // Right of and below the suit's mark, inside the card.
-        return QRect(left + 4, top + 4, b.TileW - 7, b.TileH - 7);
+        return QRect(left + 6, top + 9, b.TileW - 8, b.TileH - 11);
     // Inside the tile's rectangle, clear of the bevel's lines.
     return QRect(left + 3, top + 3, b.TileW - 5, b.TileH - 5);
 }
@@ -299,8 +300,8 @@ void TilePainter::paint(QPainter& p, int x, int y) {
                             box.top() + (box.height() - 1 - side) / 2 + dx, side, side),
                      colour);
         } else {
-            const FaceFit& fit = fitFace(c.Face, bold ? FaceKind::Bold : FaceKind::Regular,
-                                         box.size());
+            const FaceFit& fit =
+                fitFace(c.Face, bold ? FaceKind::Bold : FaceKind::Regular, box.size());
             p.setFont(fit.font);
             p.setPen(colour);
             p.drawStaticText(box.topLeft() + fit.origin + QPoint(dx, dx), fit.layout);

@@ -5,8 +5,8 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
-#include <QStaticText>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <array>
 #include <memory>
@@ -58,8 +58,7 @@ struct FaceFit {
 
 // Shrinks the face from pixels down to kMinFacePixels (then narrows it)
 // until its ink, and the shadow of a tile face, fit the box; centred.
-FaceFit FitFace(const QString& text, FaceKind kind, const QString& faceName, int pixels,
-                QSize box);
+FaceFit FitFace(const QString& text, FaceKind kind, const QString& faceName, int pixels, QSize box);
 
 // The colour of a card's rank: dark grey for clubs and spades, dark red for
 // hearts and diamonds, teal under the pointer and blue when matched.

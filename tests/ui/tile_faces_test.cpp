@@ -195,7 +195,8 @@ TEST(TileFaces, ShippedStylesAndCardRanksStandOutFromTheirTiles) {
             SCOPED_TRACE(name + " role " + r.letter);
             double tile = Luminance(ui::ToQColor(r.tile));
             if (r.textured) {
-                const QImage texture(QString::fromStdString(data + StyleTextureFile(name, r.letter)));
+                const QImage texture(
+                    QString::fromStdString(data + StyleTextureFile(name, r.letter)));
                 ASSERT_FALSE(texture.isNull());
                 tile = MeanLuminance(texture);
             }
