@@ -70,6 +70,8 @@ void GameSetup::buildBoard(bool applyRoles) {
                                          ctx_.rules->mode() == Mode::BlockRelease);
     layouts.LayOut(s.LayoutName);
     if (!layouts.problem().empty()) ctx_.frameView.showFlash(layouts.problem(), false, 0);
+    ctx_.frame.strip.levelText = "Level " + std::to_string(s.Level) + " - " + s.LayoutName;
+    ctx_.frameView.frameChanged(FramePart::Strip);
     // Five points a target, twenty at least, advance to the next level.
     s.MinAdvance = std::max(20, 5 * b.CountOccupied());
     s.CellCount = b.MaxX * b.MaxY;

@@ -11,8 +11,10 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
@@ -38,6 +40,7 @@
 #include "ui/Canvas.h"
 #include "ui/ColoursDialog.h"
 #include "ui/GameEndNote.h"
+#include "ui/HelpWindow.h"
 #include "ui/KeyboardAim.h"
 #include "ui/NewsWindow.h"
 #include "ui/OptionsDialog.h"
@@ -211,6 +214,11 @@ AboutBox* MainWindow::aboutBox() {
     return about_;
 }
 
+HelpWindow* MainWindow::helpWindow() {
+    if (!help_) help_ = new HelpWindow(this);
+    return help_;
+}
+
 NewsWindow* MainWindow::newsWindow() {
     if (!news_) news_ = new NewsWindow(this);
     return news_;
@@ -271,6 +279,10 @@ void MainWindow::buildMenus() {
         QAction* a = menu->addAction(c.caption);
         a->setObjectName(c.name);
         a->setVisible(c.visible);
+        // An address the build does not name has no entry.
+        if ((c.id == CommandId::VisitWebSite && !HasAddress(kWebSite)) ||
+            (c.id == CommandId::EmailSupport && !HasAddress(kSupportEmail)))
+            a->setVisible(false);
         a->setCheckable(c.checkable);
         if (c.functionKey > 0) a->setShortcut(QKeySequence(Qt::Key_F1 + (c.functionKey - 1)));
         Mode mode;
@@ -315,13 +327,11 @@ void MainWindow::runCommand(CommandId id) {
             showSettings();
             break;
         case CommandId::HowToPlay:
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            QDesktopServices::openUrl(QUrl::fromLocalFile(qnDir_ + "qn.htm"));
-            QApplication::restoreOverrideCursor();
+            showHelp();
             break;
         case CommandId::DictionaryLookup:
             platform_->processMessages();
-            openAddress(QString(kDictionaryBase) + kDictionarySearch);
+            lookUpWord();
             break;
         case CommandId::EmailSupport:
             openAddress(SupportMailLink(windowTitle()));
@@ -389,14 +399,50 @@ int MainWindow::runModal(QDialog& dialog) {
 }
 
 void MainWindow::openAddress(const QString& address) {
+    if (openAddressHook) {
+        openAddressHook(address);
+        return;
+    }
     QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
+// The help page in a window of the game, beside the board.
+void MainWindow::showHelp() {
+    HelpWindow& help = *helpWindow();
+    help.showPage(qnDir_ + "qn.htm");
+    help.show();
+    help.raise();
+    help.activateWindow();
+}
+
+// The online dictionary searches the word the player gives; with no word it
+// asks for one instead of sending an empty search.
+void MainWindow::lookUpWord() {
+    bool ok = false;
+    const QString word =
+        QInputDialog::getText(this, kDictionaryName, "Word to look up:", QLineEdit::Normal,
+                              QString(), &ok)
+            .trimmed();
+    if (!ok) return;
+    if (word.isEmpty()) {
+        QMessageBox::information(this, kDictionaryName, "Please enter a word to look up.");
+        return;
+    }
+    openAddress(QString(kDictionaryBase) + kDictionarySearch +
+                QString::fromLatin1(QUrl::toPercentEncoding(word)));
+}
+
 void MainWindow::askForNews() {
-    const auto answer = QMessageBox::warning(
-        this, "Quellion", "Check our website via the internet for new announcements?",
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::No) return;
+    // A news address of the build is opened on the web once the player
+    // agrees; without one the news page shipped with the game is shown.
+    if (HasAddress(kNewsAddress)) {
+        const auto answer = QMessageBox::warning(
+            this, "Quellion", "Check our website via the internet for new announcements?",
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::No) return;
+        openAddress(kNewsAddress);
+        return;
+    }
     NewsWindow& news = *newsWindow();
     news.showPage(qnDir_ + kNewsPage);
     platform_->processMessages();
@@ -486,6 +532,8 @@ void MainWindow::loadWordLists() {
             platform_->processMessages();
         },
         11);
+    // The count-down ends with the lists: no wait text stays behind.
+    frame_->setStatusText(QString());
     game_->setDictionary(dictionary_.get());
     game_->setWordListChecks(std::vector<bool>(static_cast<size_t>(dictionary_->Count()), false));
     if (optionsDialog_) optionsDialog_->setDictionary(dictionary_.get());

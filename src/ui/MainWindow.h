@@ -28,6 +28,7 @@ class BoardCanvas;
 class ColoursDialog;
 class CostMark;
 class GameEndNote;
+class HelpWindow;
 class NewsWindow;
 class OptionsDialog;
 class SdlAudio;
@@ -58,6 +59,9 @@ class MainWindow : public QMainWindow {
     OptionsDialog* optionsDialog();
     AboutBox* aboutBox();
     NewsWindow* newsWindow();
+    HelpWindow* helpWindow();
+    // Where outside addresses go instead of the desktop (tests).
+    std::function<void(const QString&)> openAddressHook;
 
     // Start-up: the word lists load when the window is first shown, the
     // stored settings apply at its first activation. Each runs once; a shown
@@ -122,6 +126,8 @@ class MainWindow : public QMainWindow {
     void askForNews();
     void downloadExtras();
     void openAddress(const QString& address);
+    void showHelp();
+    void lookUpWord();
 
     const std::string appDir_;
     const QString qnDir_;
@@ -135,6 +141,7 @@ class MainWindow : public QMainWindow {
     AboutBox* about_ = nullptr;
     OptionsDialog* optionsDialog_ = nullptr;
     NewsWindow* news_ = nullptr;
+    HelpWindow* help_ = nullptr;
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<BoardCanvas> canvas_;
     std::unique_ptr<Dictionary> dictionary_;

@@ -61,7 +61,8 @@ WindowFrame::WindowFrame(const Options& options, PlayArea* playArea, QWidget* cl
       lThinking_(new QLabel("Thinking", status_)),
       gThinking_(new Gauge(status_)),
       lb_(new QLabel(status_)),
-      tracer_(new QLabel(status_)) {
+      tracer_(new QLabel(status_)),
+      levelLabel_(new QLabel(status_)) {
     Styles_->setText("Style");
     Styles_->setToolTip("Change block texture colors and style");
     Styles_->adjustSize();
@@ -97,6 +98,9 @@ WindowFrame::WindowFrame(const Options& options, PlayArea* playArea, QWidget* cl
     lb_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lb_->setTextFormat(Qt::PlainText);
     row->addWidget(lb_, 1);
+    levelLabel_->setObjectName("Level");
+    levelLabel_->setTextFormat(Qt::PlainText);
+    row->addWidget(levelLabel_);
     tracer_->setObjectName("tracer");
     tracer_->hide();
     row->addWidget(tracer_);
@@ -214,6 +218,7 @@ void WindowFrame::showStrip() {
     Counter_->setVisible(!s.clockVisible);
     Timer_->setVisible(s.clockVisible);
     Counter_->setToolTip(Latin1(s.counterHint));
+    levelLabel_->setText(Latin1(s.levelText));
     // The toggle pictures are read when the toggles first show.
     if (s.togglesVisible) redrawToggles();
 }
@@ -245,7 +250,28 @@ void WindowFrame::redrawToggles() {
         labels[i]->setPixmap(QPixmap::fromImage(TogglePicture(qnFolder_, toggle, state, dir)));
         if (toggle == Toggle::Musik)
             Musik_->setToolTip(QString::fromLatin1(MusicToggleHint(state, trackTitles_)));
+        else
+            labels[i]->setToolTip(toggleHint(toggle, state, dir));
     }
+}
+
+// What a toggle's picture stands for, and what a click does.
+QString WindowFrame::toggleHint(Toggle toggle, int state, const QString& direction) const {
+    const bool on = state == 1;
+    switch (toggle) {
+        case Toggle::Gravity:
+            return on ? QString("Gravity on, pulling %1 (click to turn off)")
+                            .arg(direction.isEmpty() ? QString("down") : direction.toLower())
+                      : QString("Gravity off (click to turn on)");
+        case Toggle::Magnetic:
+            return on ? "Magnet on (click to turn off)" : "Magnet off (click to turn on)";
+        case Toggle::Deflections:
+            return on ? "Deflections on (click to turn off)" : "Deflections off (click to turn on)";
+        case Toggle::Musik:
+            // The music toggle's hint names its tracks (MusicToggleHint).
+            break;
+    }
+    return QString();
 }
 
 void WindowFrame::showThinking(bool visible, int maximum) {

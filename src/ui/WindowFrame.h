@@ -9,10 +9,12 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "base/FrameView.h"
 #include "options/Options.h"
 #include "shell/Game.h"
+#include "ui/TogglePicture.h"
 
 class QLabel;
 class QWidget;
@@ -83,6 +85,7 @@ class WindowFrame : public QObject, public FrameView {
     void showStrip();
     void redrawToggles();
     void fitBonus();
+    QString toggleHint(Toggle toggle, int state, const QString& direction) const;
 
     const Options& options_;
     Game* game_ = nullptr;
@@ -103,6 +106,7 @@ class WindowFrame : public QObject, public FrameView {
     Gauge* gThinking_;
     QLabel* lb_;
     QLabel* tracer_;
+    QLabel* levelLabel_;  // the level's number and layout
 
     // The toggle pictures as last drawn: state and gravity direction.
     struct Shown {
