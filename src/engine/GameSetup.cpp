@@ -83,6 +83,8 @@ void GameSetup::startNewGame() {
     if (s.phase == Phase::Busy) return;
     // Commands and the option groups wait while the game is built.
     setPhase(Phase::Busy);
+    gamesStarted_++;
+    s.Helped = false;
 
     c.banner.clear();
     c.platform.stopTimer(TimerId::Clock);
@@ -174,8 +176,12 @@ void GameSetup::startNewGame() {
         c.platform.stopTimer(TimerId::Clock);
     c.platform.startTimer(TimerId::Periodic, (c.rng.random(20) + 1) * 1000);
 
-    // A stale saved-game marker goes; a failure to delete it is harmless.
-    if (!c.appDir.empty()) std::remove((c.appDir + "qn/saved.game").c_str());
+    // A saved game goes once a new game starts; a failure to delete it is
+    // harmless.
+    if (!c.savedGamePath.empty())
+        std::remove(c.savedGamePath.c_str());
+    else if (!c.appDir.empty())
+        std::remove((c.appDir + "qn/saved.game").c_str());
 
     c.boardView.setBusyCursor(false);
     c.platform.setIdleHandler(true);

@@ -36,6 +36,9 @@ struct PlayState {
     // Save Game stays enabled once a game has been started.
     bool everPlayed = false;
     int Score = 0;
+    // The player took help in this game (an undo, a hint): the statistics
+    // keep helped games apart.
+    bool Helped = false;
     int Level = 1;
     uint32_t TimeLimitMs = 0;
     uint32_t GameStartTick = 0;
@@ -81,6 +84,8 @@ struct Context {
     Dictionary* dictionary = nullptr;
     SettingsFile* settings = nullptr;
     std::string appDir = {};  // program folder with a trailing "/"
+    // The saved game a new game removes; empty: qn/saved.game in appDir.
+    std::string savedGamePath = {};
     // Called with "W" (level won), "F" (time up) or "Q" (quit) when a game
     // ends; the statistics file records it.
     std::function<void(const std::string& result)> recordGame = {};

@@ -27,7 +27,7 @@ char ModeLetter(Mode mode) {
 
 std::string FormatStatsRecord(const StatsRecord& r) {
     return r.date + "," + r.mode + "," + r.outcome + "," + std::to_string(r.cells) + "," +
-           std::to_string(r.tick) + ",\r\n";
+           std::to_string(r.tick) + "," + (r.helped ? "H," : "") + "\r\n";
 }
 
 bool AppendStatsRecord(const std::string& path, const StatsRecord& record) {
@@ -82,6 +82,7 @@ std::vector<StatsRecord> ParseStats(const std::string& text) {
         r.mode = mode.empty() ? '\0' : mode.front();
         r.outcome = outcome.empty() ? '\0' : outcome.front();
         r.tick = tick;
+        r.helped = NextField(rest) == "H";
         out.push_back(std::move(r));
     }
     return out;
@@ -157,6 +158,7 @@ StatsChart CountStats(const std::vector<StatsRecord>& records, StatsView view, S
         if (!Passes(r, filter)) continue;
         const bool won = r.outcome == 'W';
         chart.played++;
+        chart.helped += r.helped;
         (won ? chart.completed : chart.incomplete)++;
         int bucket = 0;
         switch (view) {

@@ -52,8 +52,10 @@ const NumberValue kNumbers[] = {
      [](PlayState& s, int64_t v) { s.toggles.MagneticTag = static_cast<int>(v); }},
     {"Deflections", 0, 1, [](const PlayState& s) -> int64_t { return s.toggles.DeflectionsTag; },
      [](PlayState& s, int64_t v) { s.toggles.DeflectionsTag = static_cast<int>(v); }},
-    {"Music", 0, 1, [](const PlayState& s) -> int64_t { return s.toggles.MusikTag; },
+    {"Music", -1, 1000, [](const PlayState& s) -> int64_t { return s.toggles.MusikTag; },
      [](PlayState& s, int64_t v) { s.toggles.MusikTag = static_cast<int>(v); }},
+    {"Helped", 0, 1, [](const PlayState& s) -> int64_t { return s.Helped; },
+     [](PlayState& s, int64_t v) { s.Helped = v != 0; }},
 };
 
 struct TextValue {
