@@ -539,6 +539,8 @@ std::string Game::savedGameText() const {
                 // Already due (or due this moment): due at once after a load.
                 cell.Expiry = left == 0 || left > 0x80000000u ? 1 : left;
             }
+    // The pointer's highlight is no part of the game.
+    releaseHighlight(g.board);
     g.values = state_;
     g.values.GameStartTick = 0;
     g.values.ClockTick = 0;
@@ -587,6 +589,7 @@ bool Game::loadSavedGame(const std::string& text, std::string& fault) {
             if (cell.Expiry != 0) cell.Expiry += now;
     g.values.GameStartTick = now - g.playedMs;
     g.values.ClockTick = now;
+    releaseHighlight(g.board);
     setPosition(g.board, g.values);
     showLoadedFrame();
 
@@ -624,6 +627,18 @@ void Game::showLoadedFrame() {
     c.boardView.drawField();
 }
 
+// A position kept while the pointer was on a shooter holds that shooter
+// highlighted; the aim highlights again whatever the pointer is on now.
+void Game::releaseHighlight(Board& board) const {
+    for (auto& column : board.Cells)
+        for (Cell& cell : column)
+            if (cell.Selected) {
+                units_->rules->unhighlight(cell);
+                cell.FontColor = style_.pTileFontColor;
+                cell.Selected = false;
+            }
+}
+
 void Game::keepUndoStep(std::string position) {
     dropStaleUndoSteps();
     undoSteps_.push_back({units_->setup.gamesStarted(), std::move(position)});
@@ -657,6 +672,7 @@ bool Game::undo() {
     values.GameStartTick = state_.GameStartTick;
     values.ClockTick = state_.ClockTick;
     values.Helped = true;
+    releaseHighlight(board);
     setPosition(board, values);
     units_->scoring.updateCounter(-5);
     aimAfterChange();

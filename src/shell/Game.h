@@ -171,6 +171,7 @@ class Game {
     void keepUndoStep(std::string position);
     void dropStaleUndoSteps();
     void showLoadedFrame();
+    void releaseHighlight(Board& board) const;
     // The player's own choices of the options Block Release forces, kept
     // while Block Release plays: they come back when another mode is chosen
     // and are what the close writes.

@@ -577,6 +577,7 @@ void MainWindow::recordGame(const std::string& outcome) {
     r.outcome = outcome.empty() ? '?' : outcome.front();
     r.cells = game_->state().CellCount;
     r.tick = static_cast<int32_t>(startTick_);
+    r.helped = game_->state().Helped;
     const std::string path = statisticsPath();
     if (!AppendStatsRecord(path, r))
         frame_->setStatusText("Unable to write to " + QString::fromLocal8Bit(path));
