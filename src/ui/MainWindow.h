@@ -25,6 +25,7 @@ namespace quellion::ui {
 class AboutBox;
 class BoardCanvas;
 class ColoursDialog;
+class GameKeeper;
 class NewsWindow;
 class OptionsDialog;
 class SdlAudio;
@@ -50,6 +51,8 @@ class MainWindow : public QMainWindow {
     const Dictionary* dictionary() const { return dictionary_.get(); }
     QAction* action(CommandId id) const { return actions_.at(id); }
     QMenu* menu(const std::string& name) const { return menus_.at(name); }
+    // Pause, saved games, undo and the question before a game ends.
+    GameKeeper& keeper() { return *keeper_; }
     // The dialogs are made when they are first needed, not with the window:
     // each of these makes its own if it does not exist yet.
     OptionsDialog* optionsDialog();
@@ -97,6 +100,7 @@ class MainWindow : public QMainWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -133,6 +137,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<Game> game_;
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<MusicPlayer> music_;
+    GameKeeper* keeper_ = nullptr;
     TipsDialog* tips_ = nullptr;
     StatisticsDialog* stats_ = nullptr;
     TileManager* tileManager_ = nullptr;
