@@ -166,6 +166,14 @@ void GameSetup::startNewGame() {
     s.ClockTick = s.GameStartTick - 500u;
     if (tick_) tick_->clockTick();
 
+    // A saved game goes once a new game starts (before the commands follow
+    // the new phase, so Load Game goes grey); a failure to delete it is
+    // harmless.
+    if (!c.savedGamePath.empty())
+        std::remove(c.savedGamePath.c_str());
+    else if (!c.appDir.empty())
+        std::remove((c.appDir + "qn/saved.game").c_str());
+
     s.everPlayed = true;
     f.playAreaEnabled = true;
     setPhase(Phase::Playing);
@@ -176,12 +184,6 @@ void GameSetup::startNewGame() {
         c.platform.stopTimer(TimerId::Clock);
     c.platform.startTimer(TimerId::Periodic, (c.rng.random(20) + 1) * 1000);
 
-    // A saved game goes once a new game starts; a failure to delete it is
-    // harmless.
-    if (!c.savedGamePath.empty())
-        std::remove(c.savedGamePath.c_str());
-    else if (!c.appDir.empty())
-        std::remove((c.appDir + "qn/saved.game").c_str());
 
     c.boardView.setBusyCursor(false);
     c.platform.setIdleHandler(true);
