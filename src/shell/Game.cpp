@@ -459,7 +459,7 @@ void Game::setSavedGamePath(const std::string& path) {
     units_->ctx.savedGamePath = path;
 }
 
-Game::PauseState Game::schedule() const {
+PauseState Game::schedule() const {
     if (pause_.paused) return pause_;
     Platform& p = units_->ctx.platform;
     PauseState s;

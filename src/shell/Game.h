@@ -25,6 +25,30 @@
 
 namespace quellion {
 
+// The player's own choices of the options Block Release forces, kept while
+// Block Release plays: they come back when another mode is chosen and are
+// what the close writes. (At namespace scope: clang cannot default-construct
+// a nested struct with member initialisers inside std::optional.)
+struct PlayerChoices {
+    std::string lGravity;
+    bool FullGravity = false, PerimeterMorphing = false, RandomAdditions = false;
+    int Colors = 0, MinBlocks = 0, nRings = 0, GravityTag = 0;
+};
+
+// What a pause stopped, to start again on resume.
+struct PauseState {
+    bool paused = false;
+    uint32_t at = 0;  // the clock reading when it began
+    bool clockRunning = false;
+    uint32_t periodicDueMs = 0, periodicEveryMs = 0;
+};
+
+// The position before a move, to take back.
+struct UndoStep {
+    uint32_t game = 0;  // the game it belongs to (GameSetup::gamesStarted)
+    std::string position;
+};
+
 class Game {
   public:
     Game(Platform& platform, BoardView& boardView, FrameView& frameView, Random& rng,
@@ -154,32 +178,12 @@ class Game {
 
   private:
     struct Units;
-    // What a pause stopped, to start again on resume.
-    struct PauseState {
-        bool paused = false;
-        uint32_t at = 0;  // the clock reading when it began
-        bool clockRunning = false;
-        uint32_t periodicDueMs = 0, periodicEveryMs = 0;
-    };
-    // The position before a move, to take back.
-    struct UndoStep {
-        uint32_t game = 0;  // the game it belongs to (GameSetup::gamesStarted)
-        std::string position;
-    };
     static constexpr size_t kUndoSteps = 10;
     PauseState schedule() const;
     void keepUndoStep(std::string position);
     void dropStaleUndoSteps();
     void showLoadedFrame();
     void releaseHighlight(Board& board) const;
-    // The player's own choices of the options Block Release forces, kept
-    // while Block Release plays: they come back when another mode is chosen
-    // and are what the close writes.
-    struct PlayerChoices {
-        std::string lGravity;
-        bool FullGravity = false, PerimeterMorphing = false, RandomAdditions = false;
-        int Colors = 0, MinBlocks = 0, nRings = 0, GravityTag = 0;
-    };
     void holdPlayerChoices();
     void givePlayerChoicesBack();
     // The board or the switches may have changed: the aim follows.
