@@ -581,8 +581,6 @@ bool Game::loadSavedGame(const std::string& text, std::string& fault) {
                 break;
         }
     }
-    c.rng.setState(g.random);
-
     const uint32_t now = c.platform.tickCount();
     for (auto& column : g.board.Cells)
         for (Cell& cell : column)
@@ -592,6 +590,8 @@ bool Game::loadSavedGame(const std::string& text, std::string& fault) {
     releaseHighlight(g.board);
     setPosition(g.board, g.values);
     showLoadedFrame();
+    // Last: a window's new background draws colours from the generator too.
+    c.rng.setState(g.random);
 
     // It comes back paused: the player says when it goes on.
     c.platform.setIdleHandler(false);
@@ -674,6 +674,13 @@ bool Game::undo() {
     values.Helped = true;
     releaseHighlight(board);
     setPosition(board, values);
+    // Drawing the field paints its tiles only: a cell the move filled is
+    // emptied on the screen too.
+    for (int x = 1; x <= board_.MaxX; x++)
+        for (int y = 1; y <= board_.MaxY; y++) {
+            const Cell& c = board_.Cells[x][y];
+            if (c.Face.empty() && !c.Occupied) units_->ctx.boardView.eraseCell(x, y);
+        }
     units_->scoring.updateCounter(-5);
     aimAfterChange();
     return true;

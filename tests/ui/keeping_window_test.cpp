@@ -16,6 +16,7 @@
 #include "GuiSupport.h"
 #include "DialogSupport.h"
 #include "board/BoardText.h"
+#include "engine/Aim.h"
 #include "records/TextFile.h"
 #include "shell/PositionText.h"
 #include "ui/PauseOverlay.h"
@@ -39,6 +40,15 @@ std::string Position(Session& s) {
 
 std::string SavedGame(const AppFolder& folder) {
     return folder.path() + "qn/saved.game";
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); y++)
+        for (int x = 0; x < a.width(); x++)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
 }
 
 void Activate(Session& s) {
@@ -188,6 +198,40 @@ TEST(SavedGame, ARefusedSaveReportsAndKeepsTheOldFile) {
     } else {
         EXPECT_TRUE(std::filesystem::is_directory(SavedGame(folder) + "/keep"));
     }
+}
+
+// Ctrl+Z after a shot gives back the picture of the board before it, not
+// only the board: the cell the tile landed on is painted empty again.
+TEST(Undo, CtrlZAfterAShotRepaintsTheBoardBeforeIt) {
+    AppFolder folder(true, true);
+    Session s(folder);
+    Activate(s);
+    Press(s, Qt::Key_F2);
+    Game& game = s.game();
+    game.pointerLeft();
+    QApplication::processEvents();
+    const QImage before = s.window->playArea()->image().copy();
+    const Board& b = game.board();
+    bool fired = false;
+    for (int x = 1; x <= b.MaxX && !fired; x++)
+        for (int y = 1; y <= b.MaxY && !fired; y++) {
+            int lx, ly;
+            if (!b.at(x, y).Shootable || !ShotPath(b, x, y, false, false, lx, ly)) continue;
+            const auto r = b.CellRect(x, y);
+            game.pointerMoved(r.left + r.width / 2, r.top + r.height / 2);
+            fired = game.click() != ClickOutcome::Nothing;
+        }
+    ASSERT_TRUE(fired);
+    game.pointerLeft();
+    QApplication::processEvents();
+    ASSERT_NE(s.window->playArea()->image(), before);
+    EXPECT_TRUE(s.window->action(CommandId::Undo)->isEnabled());
+    Press(s, QKeySequence("Ctrl+Z"));
+    EXPECT_TRUE(game.state().Helped);
+    // A tile left standing where the shot landed would be 484 pixels; a few
+    // edge pixels of the shooters' marks, redrawn at the next tick, may differ.
+    EXPECT_LT(DifferingPixels(s.window->playArea()->image(), before), 100);
+    EXPECT_FALSE(s.window->action(CommandId::Undo)->isEnabled());
 }
 
 // Closing during a game saves it; the next start offers it, and Continue
