@@ -34,8 +34,9 @@ struct Window {
         KeepingApp();
         QFile ini(dir.filePath("QTX_QN.INI"));
         if (ini.open(QIODevice::WriteOnly))
-            ini.write("[Options]\nMaxX=26\nMaxY=26\nCellWH=26\nModeMath=1\n"
-                      "[Play]\nPauseWhenAway=0\nSaveGameOnClose=0\nAskBeforeEndingGame=0\n");
+            ini.write(
+                "[Options]\nMaxX=26\nMaxY=26\nCellWH=26\nModeMath=1\n"
+                "[Play]\nPauseWhenAway=0\nSaveGameOnClose=0\nAskBeforeEndingGame=0\n");
         ini.close();
         settings = std::make_unique<SettingsFile>(dir.path().toStdString() + "/QTX_QN.INI");
         window = std::make_unique<ui::MainWindow>(dir.path().toStdString() + "/", *settings,

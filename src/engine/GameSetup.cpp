@@ -184,7 +184,6 @@ void GameSetup::startNewGame() {
         c.platform.stopTimer(TimerId::Clock);
     c.platform.startTimer(TimerId::Periodic, (c.rng.random(20) + 1) * 1000);
 
-
     c.boardView.setBusyCursor(false);
     c.platform.setIdleHandler(true);
 }

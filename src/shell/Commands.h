@@ -91,8 +91,7 @@ const CommandSpec& Command(CommandId id);
 
 // Whether an entry (or, with onlyWhileIdle, a menu) is enabled in a phase.
 // canUndo: the game has a move to take back.
-bool CommandEnabled(const CommandSpec& command, Phase phase, bool everPlayed,
-                    bool canUndo = false);
+bool CommandEnabled(const CommandSpec& command, Phase phase, bool everPlayed, bool canUndo = false);
 bool MenuEnabled(const MenuSpec& menu, Phase phase);
 
 // The mode an entry of the Mode menu selects, and the entry of a mode.

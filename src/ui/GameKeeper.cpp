@@ -119,9 +119,8 @@ void GameKeeper::saveForNextStart() {
 
 void GameKeeper::offerToContinue() {
     if (!savedGameExists() || game_.phase() != Phase::Idle) return;
-    const auto answer =
-        QMessageBox::question(window_, "Quellion", "Continue your last game?",
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    const auto answer = QMessageBox::question(window_, "Quellion", "Continue your last game?",
+                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
     if (answer == QMessageBox::Yes) loadGame();
 }
 

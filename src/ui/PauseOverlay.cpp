@@ -36,8 +36,7 @@ void PauseOverlay::paintEvent(QPaintEvent*) {
     font.setBold(true);
     p.setFont(font);
     p.setPen(Qt::white);
-    p.drawText(rect(), Qt::AlignCenter,
-               QString::fromUtf8("Paused \xE2\x80\x94 press P to go on"));
+    p.drawText(rect(), Qt::AlignCenter, QString::fromUtf8("Paused \xE2\x80\x94 press P to go on"));
 }
 
 void PauseOverlay::mousePressEvent(QMouseEvent* event) {

@@ -30,9 +30,9 @@ PlayOptionsPage::PlayOptionsPage(GameKeeper& keeper, QWidget* parent)
 void PlayOptionsPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     const PlaySettings& p = keeper_.playSettings();
-    for (auto [box, on] : {std::pair{ask_, p.askBeforeEnding},
-                           std::pair{saveOnClose_, p.saveOnClose},
-                           std::pair{pauseWhenAway_, p.pauseWhenAway}}) {
+    for (auto [box, on] :
+         {std::pair{ask_, p.askBeforeEnding}, std::pair{saveOnClose_, p.saveOnClose},
+          std::pair{pauseWhenAway_, p.pauseWhenAway}}) {
         const QSignalBlocker quiet(box);
         box->setChecked(on);
     }

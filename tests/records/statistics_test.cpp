@@ -95,7 +95,8 @@ TEST(StatisticsFile, AHelpedGameIsMarkedWithoutChangingTheOtherFields) {
     EXPECT_EQ(records[0].cells, 285);
     EXPECT_EQ(records[0].tick, 42);
     EXPECT_FALSE(records[1].helped);
-    const StatsChart chart = CountStats(records, StatsView::Last100, StatsFilter::All, "2026-12-13");
+    const StatsChart chart =
+        CountStats(records, StatsView::Last100, StatsFilter::All, "2026-12-13");
     EXPECT_EQ(chart.played, 2);
     EXPECT_EQ(chart.helped, 1);
 }

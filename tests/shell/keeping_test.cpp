@@ -7,6 +7,7 @@
 
 #include "board/BoardText.h"
 #include "engine/Aim.h"
+#include "engine/Tick.h"
 #include "shell/PositionText.h"
 #include "shell/SavedGame.h"
 #include "support/Fakes.h"
@@ -179,8 +180,8 @@ TEST_F(KeepingTest, ARefusedSavedGameLeavesTheRunningGameAlone) {
         {"an unknown option", replaced("Option AutoMatch", "Option AutoMagic"),
          "unknown option \"AutoMagic\""},
         {"a random state of zeros",
-         replaced(good.substr(good.find("Random "), good.find('\n', good.find("Random ")) -
-                                                        good.find("Random ")),
+         replaced(good.substr(good.find("Random "),
+                              good.find('\n', good.find("Random ")) - good.find("Random ")),
                   "Random 0000000000000000 0000000000000000 0000000000000000 0000000000000000"),
          "all zeros"},
         {"a game that was not running", replaced("Phase=Playing", "Phase=Idle"), "Playing"},
@@ -263,6 +264,34 @@ TEST_F(KeepingTest, ANewGameRemovesTheSavedGameALoadKeepsIt) {
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "user/qn/saved.game"));
     game.newGame();
     EXPECT_FALSE(std::filesystem::exists(dir.path() / "user/qn/saved.game"));
+}
+
+// No game ends without a word: time up shows the final score before the
+// next game starts, and the summary waits 3 s unless clicked away.
+TEST_F(KeepingTest, TimeUpShowsTheFinalScoreBeforeTheNextGame) {
+    game.newGame();
+    fireAnyShooter();
+    const int score = game.score();
+    const uint32_t start = platform.now;
+    platform.now += game.state().TimeLimitMs + 500;
+    game.clockTick();
+    ASSERT_FALSE(frameView.summaries.empty());
+    EXPECT_EQ(frameView.summaries.back().rfind("Time's up\nFinal score " + std::to_string(score), 0),
+              0u)
+        << frameView.summaries.back();
+    EXPECT_GE(platform.now - start, game.state().TimeLimitMs + 3000);
+    EXPECT_EQ(game.phase(), Phase::Playing);
+}
+
+TEST(Summary, ALevelSaysWhatWasClearedAndWhatComesNext) {
+    PlayState s;
+    s.Score = 41;
+    s.Level = 5;
+    s.GameStartTick = 1000;
+    EXPECT_EQ(LevelSummary(s, 1000 + 192'000, 4),
+              "Level 4 cleared\nScore 41   Time 03:12\nNext: Level 5 \xE2\x80\x94 Scattered 6");
+    EXPECT_EQ(GameOverSummary(s, 1000 + 61'000, "The field is full"),
+              "The field is full\nFinal score 41   Time 01:01");
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "GuiSupport.h"
 #include "DialogSupport.h"
+#include "GuiSupport.h"
 #include "board/BoardText.h"
 #include "engine/Aim.h"
 #include "records/TextFile.h"
@@ -27,7 +27,8 @@ using namespace quellion::test;
 
 namespace {
 
-constexpr PlaySettings kAsking{.askBeforeEnding = true, .saveOnClose = true, .pauseWhenAway = false};
+constexpr PlaySettings kAsking{
+    .askBeforeEnding = true, .saveOnClose = true, .pauseWhenAway = false};
 
 void Press(Session& s, QKeySequence keys) {
     QTest::keySequence(s.window.get(), keys);
@@ -190,7 +191,8 @@ TEST(SavedGame, ARefusedSaveReportsAndKeepsTheOldFile) {
                                  std::filesystem::perm_options::add);
     auto* status = s.window->findChild<QLabel*>("lb");
     ASSERT_NE(status, nullptr);
-    EXPECT_TRUE(status->text().startsWith("Unable to save the game")) << status->text().toStdString();
+    EXPECT_TRUE(status->text().startsWith("Unable to save the game"))
+        << status->text().toStdString();
     if (!root) {
         std::string now;
         ASSERT_TRUE(ReadTextFile(SavedGame(folder), now));

@@ -58,7 +58,8 @@ bool HeadlessPlatform::timerSchedule(TimerId t, uint32_t& dueInMs, uint32_t& int
 
 void HeadlessPlatform::startTimerAfter(TimerId t, int firstMs, int intervalMs) {
     startTimer(t, intervalMs);
-    timers_[static_cast<size_t>(SlotOf(t))].due = now_ + static_cast<uint32_t>(std::max(firstMs, 0));
+    timers_[static_cast<size_t>(SlotOf(t))].due =
+        now_ + static_cast<uint32_t>(std::max(firstMs, 0));
 }
 
 void HeadlessPlatform::stopTimer(TimerId t) {

@@ -86,7 +86,9 @@ class NotingFrameView : public FrameView {
         if (notes.empty() || notes.back() != note) notes.push_back(note);
     }
     void hideFlash() override {}
-    void showSummary(const std::string& text) override { notes.push_back("summary " + QuoteLatin1(text)); }
+    void showSummary(const std::string& text) override {
+        notes.push_back("summary " + QuoteLatin1(text));
+    }
     void showHintBubble(int, int, const std::string& a, const std::string& b,
                         const std::string& c) override {
         notes.push_back("bubble " + QuoteLatin1(a) + " " + QuoteLatin1(b) + " " + QuoteLatin1(c));

@@ -93,12 +93,11 @@ bool CheckChoices(const Command& c, TextError& err) {
                      "the direction");
     if (c.name == "show")
         for (const Field& f : c.args)
-            if (f.hasValue ||
-                !oneOf(f,
-                       {"board", "position", "score", "result", "bonus", "banner", "caption",
-                        "records", "flashes", "clock", "time", "level", "phase", "mode", "aim",
-                        "paused"},
-                       "what to show"))
+            if (f.hasValue || !oneOf(f,
+                                     {"board", "position", "score", "result", "bonus", "banner",
+                                      "caption", "records", "flashes", "clock", "time", "level",
+                                      "phase", "mode", "aim", "paused"},
+                                     "what to show"))
                 return Fail(err, c.line, f.column,
                             err.message.empty() ? "what to show is a bare word" : err.message);
     return true;
