@@ -276,8 +276,8 @@ TEST_F(KeepingTest, TimeUpShowsTheFinalScoreBeforeTheNextGame) {
     platform.now += game.state().TimeLimitMs + 500;
     game.clockTick();
     ASSERT_FALSE(frameView.summaries.empty());
-    EXPECT_EQ(frameView.summaries.back().rfind("Time's up\nFinal score " + std::to_string(score), 0),
-              0u)
+    EXPECT_EQ(
+        frameView.summaries.back().rfind("Time's up\nFinal score " + std::to_string(score), 0), 0u)
         << frameView.summaries.back();
     EXPECT_GE(platform.now - start, game.state().TimeLimitMs + 3000);
     EXPECT_EQ(game.phase(), Phase::Playing);
