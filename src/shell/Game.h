@@ -3,6 +3,7 @@
 // tests drive. Its state is private; rules read numbers, never labels.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,6 +33,20 @@ struct PlayerChoices {
     std::string lGravity;
     bool FullGravity = false, PerimeterMorphing = false, RandomAdditions = false;
     int Colors = 0, MinBlocks = 0, nRings = 0, GravityTag = 0;
+};
+
+// What a pause stopped, to start again on resume.
+struct PauseState {
+    bool paused = false;
+    uint32_t at = 0;  // the clock reading when it began
+    bool clockRunning = false;
+    uint32_t periodicDueMs = 0, periodicEveryMs = 0;
+};
+
+// The position before a move, to take back.
+struct UndoStep {
+    uint32_t game = 0;  // the game it belongs to (GameSetup::gamesStarted)
+    std::string position;
 };
 
 class Game {
@@ -100,6 +115,29 @@ class Game {
     void delay(uint32_t ms);
     void showNextBanner();
 
+    // ---- pause, saved games, undo (GameKeeping.cpp) ----
+    // Stops the clock, the periodic events and the game tick and takes no
+    // clicks; false when no game runs or one of its handlers is running.
+    bool pause();
+    // Goes on where the pause stopped; the time paused is never charged.
+    void resume();
+    bool paused() const { return pause_.paused; }
+    // The running game as a saved game's text (see SavedGame.h); empty when
+    // no game runs.
+    std::string savedGameText() const;
+    // Puts a saved game in place of the running one, paused. False, with
+    // the fault, when the text is refused; the running game then stays.
+    bool loadSavedGame(const std::string& text, std::string& fault);
+    // Takes back the last shot or removal by click: the position before it
+    // comes back, less 5 points, and the game counts as helped. False when
+    // there is no step to take back.
+    bool undo();
+    bool canUndo() const;
+    // The summary panel was clicked away.
+    void dismissSummary();
+    // Where the saved game lives: a new game removes it.
+    void setSavedGamePath(const std::string& path);
+
     // ---- start-up and shutdown ----
     void restore(const SavedState& saved);
     SavedState saved() const;
@@ -147,6 +185,12 @@ class Game {
 
   private:
     struct Units;
+    static constexpr size_t kUndoSteps = 10;
+    PauseState schedule() const;
+    void keepUndoStep(std::string position);
+    void dropStaleUndoSteps();
+    void showLoadedFrame();
+    void releaseHighlight(Board& board) const;
     void holdPlayerChoices();
     void givePlayerChoicesBack();
     // The board or the switches may have changed: the aim follows.
@@ -161,6 +205,8 @@ class Game {
     bool totd_ = true;
     int lastTip_ = 0;
     std::optional<PlayerChoices> heldChoices_;
+    PauseState pause_;
+    std::deque<UndoStep> undoSteps_;
 };
 
 }  // namespace quellion

@@ -21,6 +21,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -40,11 +41,13 @@
 #include "ui/Canvas.h"
 #include "ui/ColoursDialog.h"
 #include "ui/GameEndNote.h"
+#include "ui/GameKeeper.h"
 #include "ui/HelpWindow.h"
 #include "ui/KeyboardAim.h"
 #include "ui/NewsWindow.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PlayArea.h"
+#include "ui/PlayOptionsPage.h"
 #include "ui/QtPlatform.h"
 #include "ui/SdlAudio.h"
 #include "ui/StatisticsDialog.h"
@@ -161,6 +164,10 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
 
     new KeyboardAim(*game_, playArea_);
     new AimSpeech(*game_, playArea_);
+    keeper_ = new GameKeeper(*game_, settings_, this, playArea_);
+    keeper_->report = [this](const QString& text) { frame_->setStatusText(text); };
+    connect(keeper_, &GameKeeper::savedGameChanged, this, &MainWindow::showPhase);
+
     connect(playArea_, &PlayArea::mouseMoved, this,
             [this](int x, int y) { game_->pointerMoved(x, y); });
     connect(playArea_, &PlayArea::clicked, this, [this] {
@@ -205,6 +212,7 @@ OptionsDialog* MainWindow::optionsDialog() {
         optionsDialog_->volumeChanged = [this](int position) { setMusicVolume(position); };
         optionsDialog_->setPictureFolder(qnDir_);
         optionsDialog_->setDictionary(dictionary_.get());
+        optionsDialog_->tabs()->addTab(new PlayOptionsPage(*keeper_), "Play");
     }
     return optionsDialog_;
 }
@@ -285,6 +293,7 @@ void MainWindow::buildMenus() {
             a->setVisible(false);
         a->setCheckable(c.checkable);
         if (c.functionKey > 0) a->setShortcut(QKeySequence(Qt::Key_F1 + (c.functionKey - 1)));
+        if (*c.keys) a->setShortcuts(QKeySequence::listFromString(c.keys));
         Mode mode;
         if (ModeOfCommand(c.id, mode)) modes->addAction(a);
         const CommandId id = c.id;
@@ -300,7 +309,7 @@ void MainWindow::buildMenus() {
 void MainWindow::runCommand(CommandId id) {
     Mode mode;
     if (ModeOfCommand(id, mode)) {
-        game_->changeMode(mode);
+        if (keeper_->mayEndGame()) game_->changeMode(mode);
         return;
     }
     switch (id) {
@@ -308,13 +317,25 @@ void MainWindow::runCommand(CommandId id) {
             close();
             break;
         case CommandId::NewGame:
-            game_->newGame();
+            if (keeper_->mayEndGame()) game_->newGame();
             break;
         case CommandId::NextLevel:
-            game_->nextLevel();
+            if (keeper_->mayEndGame()) game_->nextLevel();
             break;
         case CommandId::Quit:
-            game_->quit();
+            if (keeper_->mayEndGame()) game_->quit();
+            break;
+        case CommandId::Pause:
+            keeper_->togglePause();
+            break;
+        case CommandId::Undo:
+            keeper_->undo();
+            break;
+        case CommandId::SaveGame:
+            keeper_->saveGame();
+            break;
+        case CommandId::LoadGame:
+            keeper_->loadGame();
             break;
         case CommandId::Background:
             renewBackground();
@@ -370,9 +391,6 @@ void MainWindow::runCommand(CommandId id) {
         case CommandId::Debug:
         case CommandId::Trace:
         case CommandId::ShowWords:
-        case CommandId::SaveGame:
-        case CommandId::LoadGame:
-            // The game keeps no saved-game format: these entries do nothing.
             break;
         case CommandId::ModeWord:
         case CommandId::ModeMath:
@@ -392,6 +410,7 @@ void MainWindow::showSettings() {
 // The keys belong to the game window again once a dialog is gone, also on a
 // desktop that does not hand the focus back by itself.
 int MainWindow::runModal(QDialog& dialog) {
+    keeper_->playerAway();
     const int result = dialog.exec();
     if (closing_) return QDialog::Rejected;
     activateWindow();
@@ -473,8 +492,10 @@ void MainWindow::showPhase() {
     const bool everPlayed = game_ && game_->state().everPlayed;
     for (const CommandSpec& c : CommandTable()) {
         if (c.enabling == Enabling::AtStartup) continue;
-        actions_.at(c.id)->setEnabled(CommandEnabled(c, phase, everPlayed));
+        actions_.at(c.id)->setEnabled(
+            CommandEnabled(c, phase, everPlayed, game_ && game_->canUndo()));
     }
+    if (keeper_) keeper_->showState(action(CommandId::Pause), action(CommandId::LoadGame));
     for (const MenuSpec& m : Menus())
         menus_.at(m.name)->menuAction()->setEnabled(MenuEnabled(m, phase));
     if (game_) action(CommandOfMode(game_->mode()))->setChecked(true);
@@ -602,7 +623,6 @@ void MainWindow::applyStartupSettings() {
     music_->setTracks(scan);
     frame_->setMusicNames(scan.names);
 
-    action(CommandId::LoadGame)->setEnabled(QFileInfo::exists(qnDir_ + "saved.game"));
     if (showTipsAtStartup()) tips().showTips();
     if (closing_) return;
     game_->delay(1);
@@ -616,16 +636,30 @@ void MainWindow::applyStartupSettings() {
     game_->showNextBanner();
 
     enableWordMode();
+    keeper_->offerToContinue();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_ && !keeper_->mayClose()) {
+        event->ignore();
+        return;
+    }
     saveAndClose();
     event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if ((event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
+        (event->type() == QEvent::WindowStateChange && isMinimized()))
+        keeper_->playerAway();
 }
 
 void MainWindow::saveAndClose() {
     if (closing_) return;
     closing_ = true;
+    // Saved while its timers still run, so their schedule goes with it.
+    if (firstActivationDone_) keeper_->saveForNextStart();
     hide();
     platform_->shutDown();
     game_->close();
@@ -667,6 +701,7 @@ void MainWindow::recordGame(const std::string& outcome) {
     r.outcome = outcome.empty() ? '?' : outcome.front();
     r.cells = game_->state().CellCount;
     r.tick = static_cast<int32_t>(startTick_);
+    r.helped = game_->state().Helped;
     // Written into the folder the settings file's folder was when opened.
     const std::shared_ptr<Folder>& folder = settings_.folder();
     if (!folder || !AppendStatsRecord(*folder, "qn/stats.qn", r))
@@ -744,7 +779,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // game ignores it while one is being built.
     if (key->key() == Qt::Key_F2) {
         event->accept();
-        if (type == QEvent::KeyPress) game_->newGame();
+        if (type == QEvent::KeyPress) runCommand(CommandId::NewGame);
         return true;
     }
     // The other function keys of the command table run their entry when it

@@ -29,6 +29,7 @@ class ColoursDialog;
 class CostMark;
 class GameEndNote;
 class HelpWindow;
+class GameKeeper;
 class NewsWindow;
 class OptionsDialog;
 class SdlAudio;
@@ -54,6 +55,8 @@ class MainWindow : public QMainWindow {
     const Dictionary* dictionary() const { return dictionary_.get(); }
     QAction* action(CommandId id) const { return actions_.at(id); }
     QMenu* menu(const std::string& name) const { return menus_.at(name); }
+    // Pause, saved games, undo and the question before a game ends.
+    GameKeeper& keeper() { return *keeper_; }
     // The dialogs are made when they are first needed, not with the window:
     // each of these makes its own if it does not exist yet.
     OptionsDialog* optionsDialog();
@@ -108,6 +111,7 @@ class MainWindow : public QMainWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -151,6 +155,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<SoundEffects> sounds_;
     GameEndNote* endNote_ = nullptr;
     CostMark* costMark_ = nullptr;
+    GameKeeper* keeper_ = nullptr;
     TipsDialog* tips_ = nullptr;
     StatisticsDialog* stats_ = nullptr;
     TileManager* tileManager_ = nullptr;

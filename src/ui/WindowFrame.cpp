@@ -9,6 +9,7 @@
 #include "ui/Canvas.h"
 #include "ui/PlayArea.h"
 #include "ui/StripWidgets.h"
+#include "ui/SummaryPanel.h"
 #include "ui/TogglePicture.h"
 
 namespace quellion::ui {
@@ -55,6 +56,7 @@ WindowFrame::WindowFrame(const Options& options, PlayArea* playArea, QWidget* cl
       Auto_(MakeLabel(playArea, "Auto")),
       Bonus_(MakeLabel(playArea, "Bonus")),
       iHint_(new HintBubble(playArea)),
+      summary_(new SummaryPanel(playArea)),
       pWrong_(new FlashPanel(client)),
       Counter_(MakeLabel(status_, "Counter")),
       Timer_(MakeLabel(status_, "Timer")),
@@ -112,6 +114,7 @@ void WindowFrame::attach(Game& game) {
     connect(Magnetic_, &ClickLabel::clicked, this, [this] { game_->toggleMagnetism(); });
     connect(Deflections_, &ClickLabel::clicked, this, [this] { game_->toggleDeflections(); });
     connect(Bonus_, &ClickLabel::clicked, this, [this] { game_->askBonusWord(); });
+    connect(summary_, &SummaryPanel::clicked, this, [this] { game_->dismissSummary(); });
     connect(Auto_, &ClickLabel::clicked, this, [this] { game_->toggleAutoMatch(); });
     connect(Styles_, &ClickLabel::clicked, this, &WindowFrame::stylesClicked);
     connect(Counter_, &ClickLabel::clicked, this, &WindowFrame::counterClicked);
@@ -313,6 +316,14 @@ void WindowFrame::showHintBubble(int left, int top, const std::string& l1, const
 
 void WindowFrame::hideHintBubble() {
     iHint_->hide();
+}
+
+void WindowFrame::showSummary(const std::string& text) {
+    summary_->showSummary(text);
+}
+
+void WindowFrame::hideSummary() {
+    summary_->hide();
 }
 
 void WindowFrame::setStatusText(const QString& text) {

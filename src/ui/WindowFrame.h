@@ -26,6 +26,7 @@ class FlashPanel;
 class Gauge;
 class HintBubble;
 class PlayArea;
+class SummaryPanel;
 
 class WindowFrame : public QObject, public FrameView {
     Q_OBJECT
@@ -52,6 +53,8 @@ class WindowFrame : public QObject, public FrameView {
     void showHintBubble(int left, int top, const std::string& l1, const std::string& l2,
                         const std::string& l3) override;
     void hideHintBubble() override;
+    void showSummary(const std::string& text) override;
+    void hideSummary() override;
     void showThinking(bool visible, int maximum) override;
     void advanceThinking(int position) override;
     void setTrace(const std::string& text) override;
@@ -99,6 +102,7 @@ class WindowFrame : public QObject, public FrameView {
     ClickLabel* Auto_;
     ClickLabel* Bonus_;
     HintBubble* iHint_;
+    SummaryPanel* summary_;
     FlashPanel* pWrong_;
     ClickLabel* Counter_;
     ClickLabel* Timer_;

@@ -118,6 +118,31 @@ TEST(StatisticsFile, ReadsBackSkippingMalformedLines) {
     EXPECT_TRUE(ParseStats("").empty());
 }
 
+// A helped game gets a sixth field; every other line stays as it always
+// was, and a reader that stops after the fifth field still reads both.
+TEST(StatisticsFile, AHelpedGameIsMarkedWithoutChangingTheOtherFields) {
+    StatsRecord r;
+    r.date = "2026-12-13";
+    r.mode = 'M';
+    r.outcome = 'F';
+    r.cells = 285;
+    r.tick = 42;
+    EXPECT_EQ(FormatStatsRecord(r), "2026-12-13,M,F,285,42,\r\n");
+    r.helped = true;
+    EXPECT_EQ(FormatStatsRecord(r), "2026-12-13,M,F,285,42,H,\r\n");
+
+    const auto records = ParseStats("2026-12-13,M,F,285,42,H,\r\n2026-12-12,W,W,300,7,\r\n");
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_TRUE(records[0].helped);
+    EXPECT_EQ(records[0].cells, 285);
+    EXPECT_EQ(records[0].tick, 42);
+    EXPECT_FALSE(records[1].helped);
+    const StatsChart chart =
+        CountStats(records, StatsView::Last100, StatsFilter::All, "2026-12-13");
+    EXPECT_EQ(chart.played, 2);
+    EXPECT_EQ(chart.helped, 1);
+}
+
 TEST(StatisticsFile, ModeLettersFollowTheModes) {
     EXPECT_EQ(ModeLetter(Mode::Word), 'W');
     EXPECT_EQ(ModeLetter(Mode::Math), 'M');

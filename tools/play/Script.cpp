@@ -57,6 +57,11 @@ const CommandShape kShapes[] = {
     {"show", {Arg::Fields}},
     {"inspect", {Arg::Int, Arg::Int}},
     {"echo", {Arg::Fields}},
+    {"pause", {}},
+    {"resume", {}},
+    {"save", {Arg::Text}},
+    {"load", {Arg::Text}},
+    {"undo", {}},
 };
 
 bool Fail(TextError& err, int line, int column, const std::string& message) {
@@ -88,11 +93,11 @@ bool CheckChoices(const Command& c, TextError& err) {
                      "the direction");
     if (c.name == "show")
         for (const Field& f : c.args)
-            if (f.hasValue ||
-                !oneOf(f,
-                       {"board", "position", "score", "result", "bonus", "banner", "caption",
-                        "records", "flashes", "clock", "time", "level", "phase", "mode", "aim"},
-                       "what to show"))
+            if (f.hasValue || !oneOf(f,
+                                     {"board", "position", "score", "result", "bonus", "banner",
+                                      "caption", "records", "flashes", "clock", "time", "level",
+                                      "phase", "mode", "aim", "paused"},
+                                     "what to show"))
                 return Fail(err, c.line, f.column,
                             err.message.empty() ? "what to show is a bare word" : err.message);
     return true;
@@ -252,10 +257,21 @@ Play:
                      wait of 1..400 ms, a new game whenever none runs;
                      recorded one command at a time
 
+Pause, saved games, undo:
+  pause | resume     pauses the game (no clock, no periodic event, no tick)
+                     and goes on
+  save NAME          writes the running game as a saved game to NAME in the
+                     game's folder (a plain file name)
+  load NAME          reads it back in place of the running game, paused; a
+                     refused file prints "load refused: ..." and the game
+                     stays
+  undo               takes back the last shot or removal by click (5 points)
+
 Show (each on its own line):
   inspect X Y        the board-text line of one cell, every field
   show board | position | score | result | bonus | banner | caption |
-       records | flashes | clock | time | level | phase | mode | aim
+       records | flashes | clock | time | level | phase | mode | aim |
+       paused
                      (aim: the highlighted shooter and the landing mark,
                      "aim none" when no shooter is highlighted)
 
