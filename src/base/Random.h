@@ -46,6 +46,9 @@ class Random {
     void clearScript() { script_.clear(); }
     size_t scripted() const { return script_.size(); }
 
+    // The same stream from here on: state and queued draws alike.
+    bool operator==(const Random&) const = default;
+
   private:
     // splitmix64 to spread the seed, xoshiro256** for the stream.
     void seed_(uint64_t s) {

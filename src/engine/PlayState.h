@@ -28,6 +28,8 @@ namespace quellion {
 struct Toggles {
     int GravityTag = 0, MagneticTag = 0, DeflectionsTag = 0, MusikTag = 0;
     std::string GravityDir = "Down";
+
+    bool operator==(const Toggles&) const = default;
 };
 
 struct PlayState {
@@ -36,6 +38,9 @@ struct PlayState {
     // Save Game stays enabled once a game has been started.
     bool everPlayed = false;
     int Score = 0;
+    // The player took help in this game (a hint, an undo): the statistics
+    // record says so.
+    bool Helped = false;
     int Level = 1;
     uint32_t TimeLimitMs = 0;
     uint32_t GameStartTick = 0;
@@ -59,6 +64,8 @@ struct PlayState {
     // Checks of the word-list box kblist, by list index.
     std::vector<bool> WordListChecked;
     std::string StyleSection = "Style-Classic";
+
+    bool operator==(const PlayState&) const = default;
 };
 
 class ModeRules;

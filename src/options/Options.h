@@ -44,6 +44,7 @@ enum class Opt : uint8_t {
     lGravity,
     FullGravity,
     MarkTarget,
+    ShowShot,
     Size1,
     Size2,
     Size3,
@@ -112,6 +113,9 @@ struct OptionSpec {
     const char* tab = "";  // "Settings", "Words", "Math", "Cards", "Blocks"
     const char* box = "";  // the group box the control sits in ("gSettings", "gMatch", ...) or ""
     bool visible = true;   // hidden controls are kept and stored but never shown
+    // The settings section the control is stored in: the game's own
+    // additions keep to a section of their own.
+    const char* section = "Options";
 };
 
 // The 56 layout names of the Format box, in level order.
@@ -155,6 +159,8 @@ class Options {
 
     // Back to the built-in defaults.
     void reset();
+
+    bool operator==(const Options&) const = default;
 
   private:
     static int idx(Opt id) { return static_cast<int>(id); }

@@ -7,9 +7,9 @@ namespace {
 const char* const kSection = "Options";
 
 // No stored value can hold this byte, so reading it back means the key is absent.
-bool HasKey(const SettingsFile& settings, const char* key) {
+bool HasKey(const SettingsFile& settings, const char* section, const char* key) {
     static const std::string kAbsent(1, '\x01');
-    return settings.ReadString(kSection, key, kAbsent) != kAbsent;
+    return settings.ReadString(section, key, kAbsent) != kAbsent;
 }
 }  // namespace
 
@@ -20,22 +20,22 @@ void LoadOptions(Options& options, const SettingsFile& settings) {
         // matching direction or shrink every spin edit to 4. A key that is
         // there but holds no number still reads by the rule of its kind.
         if (e.kind != OptionKind::Colour && e.kind != OptionKind::Slider &&
-            !HasKey(settings, e.name))
+            !HasKey(settings, e.section, e.name))
             continue;
         switch (e.kind) {
             case OptionKind::Check:
-                options.setChecked(e.id, settings.ReadBool(kSection, e.name, false));
+                options.setChecked(e.id, settings.ReadBool(e.section, e.name, false));
                 break;
             case OptionKind::Radio:
                 // An unset radio button leaves its group's choice as it was.
-                if (settings.ReadBool(kSection, e.name, false)) options.setChecked(e.id, true);
+                if (settings.ReadBool(e.section, e.name, false)) options.setChecked(e.id, true);
                 break;
             case OptionKind::Combo:
             case OptionKind::Edit:
-                options.setText(e.id, settings.ReadString(kSection, e.name, ""));
+                options.setText(e.id, settings.ReadString(e.section, e.name, ""));
                 break;
             case OptionKind::Spin:
-                options.setValue(e.id, settings.ReadInteger(kSection, e.name, 4));
+                options.setValue(e.id, settings.ReadInteger(e.section, e.name, 4));
                 break;
             case OptionKind::Colour:
                 options.setValue(e.id, settings.ReadInteger(kSection, e.key, e.defaultValue));
@@ -56,14 +56,14 @@ void SaveOptions(const Options& options, SettingsFile& settings) {
         switch (e.kind) {
             case OptionKind::Check:
             case OptionKind::Radio:
-                settings.WriteBool(kSection, e.name, options.checked(e.id));
+                settings.WriteBool(e.section, e.name, options.checked(e.id));
                 break;
             case OptionKind::Combo:
             case OptionKind::Edit:
-                settings.WriteString(kSection, e.name, options.text(e.id));
+                settings.WriteString(e.section, e.name, options.text(e.id));
                 break;
             case OptionKind::Spin:
-                settings.WriteInteger(kSection, e.name, options.value(e.id));
+                settings.WriteInteger(e.section, e.name, options.value(e.id));
                 break;
             case OptionKind::Colour:
             case OptionKind::Slider:

@@ -53,6 +53,7 @@ struct Game::Units {
     Tick tick;
     Shot shot;
     TimedEvents timed;
+    ShotPreview preview;
     // Handlers that change the board (a click, the clock, the periodic
     // events, the game tick) let window messages run in their middle; one
     // of them arriving there is dropped, so no board is changed halfway
@@ -107,12 +108,14 @@ void Game::setWordListChecks(std::vector<bool> checked) {
 
 void Game::newGame() {
     if (state_.mode == Mode::BlockRelease) holdPlayerChoices();
+    forgetHints();
     units_->setup.startNewGame();
     aimAfterChange();
 }
 
 void Game::nextLevel() {
     if (state_.mode == Mode::BlockRelease) holdPlayerChoices();
+    forgetHints();
     units_->tick.stepLevel();
     units_->setup.startNewGame();
     aimAfterChange();
@@ -130,6 +133,8 @@ void Game::quit() {
     board_.ResetGrid();
     units_->aim.forgetHighlight();
     units_->aim.forgetMark();
+    forgetHints();
+    showPreview();
     c.boardView.paintBackground(0);
     c.boardView.drawField();
     c.record("Q");
@@ -239,11 +244,13 @@ void Game::pointerMoved(int px, int py) {
         return;
     }
     units_->aim.pointerMoved(px, py);
+    showPreview();
 }
 
 void Game::pointerLeft() {
     units_->aim.movePointer(-1, -1);
     units_->aim.follow();
+    showPreview();
 }
 
 ClickOutcome Game::click() {
@@ -254,6 +261,7 @@ ClickOutcome Game::click() {
     units_->aim.follow();
     int x, y;
     if (!units_->aim.pointedCell(x, y)) return ClickOutcome::Nothing;
+    forgetHints();
     const ClickOutcome outcome = units_->shot.clickCell(x, y);
     aimAfterChange();
     return outcome;
@@ -275,6 +283,53 @@ void Game::periodicTick() {
 
 void Game::aimAfterChange() {
     if (frame_.playAreaEnabled && state_.phase == Phase::Playing) units_->aim.follow();
+    showPreview();
+}
+
+void Game::showPreview() {
+    Units& u = *units_;
+    const bool wanted = options_.checked(Opt::ShowShot) && state_.phase == Phase::Playing &&
+                        u.aim.highlightedX() > 0;
+    const bool changed =
+        wanted ? u.preview.update(u.ctx, u.aim, u.aim.highlightedX(), u.aim.highlightedY())
+               : u.preview.clear();
+    if (changed) u.ctx.boardView.previewChanged();
+}
+
+void Game::toggleShowShot() {
+    options_.setChecked(Opt::ShowShot, !options_.checked(Opt::ShowShot));
+    units_->ctx.frameView.frameChanged(FramePart::Strip);
+    showPreview();
+}
+
+const ShotForecast* Game::preview() const {
+    return units_->preview.current();
+}
+
+ShotForecast Game::forecast(int x, int y) {
+    Units& u = *units_;
+    return u.preview.sandbox().forecast(u.ctx, u.aim, x, y);
+}
+
+const ShotSandbox& Game::sandbox() const {
+    return units_->preview.sandbox();
+}
+
+void Game::hint() {
+    Units& u = *units_;
+    if (state_.phase != Phase::Playing || !frame_.playAreaEnabled || u.handlersRunning > 0) return;
+    HandlerScope scope(u.handlersRunning);
+    hints_ = BestShots(u.preview.sandbox(), u.ctx, u.aim, 3);
+    state_.Helped = true;
+    u.scoring.updateCounter(-5);
+    u.ctx.boardView.previewChanged();
+    if (hints_.empty()) u.waits.showHintBubble(board_, 7, 8, "Hint", "No shot", "scores now");
+}
+
+void Game::forgetHints() {
+    if (hints_.empty()) return;
+    hints_.clear();
+    units_->ctx.boardView.previewChanged();
 }
 
 int Game::aimedX() const {
@@ -416,6 +471,8 @@ void Game::setPosition(const Board& board, const PlayState& values) {
 
     u.aim.forgetHighlight();
     u.aim.forgetMark();
+    forgetHints();
+    showPreview();
     frame_.counter = state_.Score;
     u.ctx.frameView.frameChanged(FramePart::Score);
     if (state_.mode == Mode::Word) {

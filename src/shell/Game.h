@@ -17,6 +17,7 @@
 #include "dictionary/Dictionary.h"
 #include "engine/PlayState.h"
 #include "engine/Shot.h"
+#include "engine/ShotPreview.h"
 #include "options/Options.h"
 #include "options/SettingsFile.h"
 #include "presentation/FrameModel.h"
@@ -128,6 +129,23 @@ class Game {
     int markX() const;
     int markY() const;
 
+    // ---- previews and hints ----
+    // "Show the shot" on or off, the strip's label following.
+    void toggleShowShot();
+    // Where the aimed shooter's tile would come to rest and what it would
+    // match, while "Show the shot" is on and a shooter is aimed; else null.
+    const ShotForecast* preview() const;
+    // The forecast of any shooter's shot, whatever the option.
+    ShotForecast forecast(int x, int y);
+    // Game › Hint: the three shooters whose shots score most now, best
+    // first. It costs five points and marks the game as helped; when no
+    // shot scores, the hint bubble says so.
+    void hint();
+    // The shooters the last hint named, until the next click or game.
+    const std::vector<ShotForecast>& hints() const { return hints_; }
+    // The copy the last preview or hint played on, as that shot left it.
+    const ShotSandbox& sandbox() const;
+
   private:
     struct Units;
     // The player's own choices of the options Block Release forces, kept
@@ -142,6 +160,9 @@ class Game {
     void givePlayerChoicesBack();
     // The board or the switches may have changed: the aim follows.
     void aimAfterChange();
+    // The aim may have moved or the board changed: the preview follows.
+    void showPreview();
+    void forgetHints();
 
     Options& options_;
     TileStyle style_;
@@ -152,6 +173,7 @@ class Game {
     bool totd_ = true;
     int lastTip_ = 0;
     std::optional<PlayerChoices> heldChoices_;
+    std::vector<ShotForecast> hints_;
 };
 
 }  // namespace quellion
