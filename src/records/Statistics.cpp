@@ -27,7 +27,7 @@ char ModeLetter(Mode mode) {
 
 std::string FormatStatsRecord(const StatsRecord& r) {
     return r.date + "," + r.mode + "," + r.outcome + "," + std::to_string(r.cells) + "," +
-           std::to_string(r.tick) + ",\r\n";
+           std::to_string(r.tick) + "," + (r.helped ? "H," : "") + "\r\n";
 }
 
 bool AppendStatsRecord(const std::string& path, const StatsRecord& record) {
@@ -82,6 +82,7 @@ std::vector<StatsRecord> ParseStats(const std::string& text) {
         r.mode = mode.empty() ? '\0' : mode.front();
         r.outcome = outcome.empty() ? '\0' : outcome.front();
         r.tick = tick;
+        r.helped = NextField(rest) == "H";
         out.push_back(std::move(r));
     }
     return out;

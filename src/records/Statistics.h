@@ -1,6 +1,6 @@
 // The statistics file "qn/stats.qn": one line per finished game, five
-// comma-terminated fields ended by CR LF, and the counts the statistics
-// chart draws from it.
+// comma-terminated fields (a sixth for a helped game) ended by CR LF, and
+// the counts the statistics chart draws from it.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,9 @@ struct StatsRecord {
     char outcome = 'W';  // W level completed, Q quit, F time ran out
     int cells = 0;       // MaxX x MaxY when the level was laid out
     int32_t tick = 0;    // the millisecond tick count when the program started
+    // The player took help (a hint, an undo): an "H" field after the tick,
+    // which files from before it simply lack.
+    bool helped = false;
 };
 
 char ModeLetter(Mode mode);

@@ -253,8 +253,27 @@ TEST(OptionsFile, SaveWritesEveryStoredControlClamped) {
     EXPECT_EQ(again.ReadString("Options", "Block1Color", "none"), "none");
     for (const auto& e : Options::table()) {
         if (e.kind == OptionKind::Slider || e.kind == OptionKind::Colour) continue;
-        EXPECT_NE(again.ReadString("Options", e.name, "\x01"), "\x01") << e.name;
+        EXPECT_NE(again.ReadString(e.section, e.name, "\x01"), "\x01") << e.name;
     }
+}
+
+// The game's own additions keep to a section of their own, so the keys of
+// [Options] mean what they always meant; a file without them keeps the
+// built-in value, and the stored one loads back.
+TEST(OptionsFile, ShowTheShotLivesInItsOwnSection) {
+    TempDir dir;
+    SettingsFile f(dir.dir() + "QTX_QN.INI");
+    Options o;
+    LoadOptions(o, f);
+    EXPECT_TRUE(o.checked(Opt::ShowShot));
+    o.setChecked(Opt::ShowShot, false);
+    SaveOptions(o, f);
+    SettingsFile again(dir.dir() + "QTX_QN.INI");
+    EXPECT_EQ(again.ReadString("Options", "ShowShot", "none"), "none");
+    EXPECT_EQ(again.ReadString("Play", "ShowShot", ""), "0");
+    Options back;
+    LoadOptions(back, again);
+    EXPECT_FALSE(back.checked(Opt::ShowShot));
 }
 
 TEST(OptionsFile, SavedControlsLoadBackAsTheyWere) {
