@@ -86,6 +86,13 @@ const std::vector<CommandSpec>& CommandTable() {
          .caption = "Quit",
          .functionKey = 12,
          .enabling = E::DuringGame},
+        // The three shots that score most now, for five points.
+        {.id = C::Hint,
+         .menu = "mGame",
+         .name = "mHint",
+         .caption = "&Hint",
+         .letterKey = 'H',
+         .enabling = E::DuringGame},
         {.id = C::SaveGame,
          .menu = "mGame",
          .name = "mSave",

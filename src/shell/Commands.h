@@ -26,6 +26,7 @@ enum class CommandId : uint8_t {
     NextLevel,
     ShowWords,
     Quit,
+    Hint,
     SaveGame,
     LoadGame,
     Settings,
@@ -61,6 +62,7 @@ struct CommandSpec {
     const char* name;     // component name
     const char* caption;  // with "&" before the access key
     int functionKey = 0;  // F1..F12 as 1..12, 0 for none
+    char letterKey = 0;   // a plain letter key ('H'), 0 for none
     bool visible = true;
     bool checkable = false;
     bool separatorBefore = false;

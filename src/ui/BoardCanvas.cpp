@@ -21,6 +21,12 @@ BoardCanvas::~BoardCanvas() {
 void BoardCanvas::attach(const Game& game) {
     game_ = &game;
     painter_ = std::make_unique<TilePainter>(game, rng_, pictures_);
+    preview_ = std::make_unique<PreviewPainter>(game);
+    area_->setOverlay([this](QPainter& p) { preview_->paint(p, area_->image()); });
+}
+
+void BoardCanvas::previewChanged() {
+    area_->update();
 }
 
 void BoardCanvas::loadStyleTextures(const std::string& name) {

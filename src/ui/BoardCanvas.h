@@ -10,6 +10,7 @@
 #include "base/Random.h"
 #include "options/Options.h"
 #include "shell/Game.h"
+#include "ui/PreviewPainter.h"
 #include "ui/TilePainter.h"
 
 namespace quellion::ui {
@@ -35,6 +36,7 @@ class BoardCanvas : public BoardView {
     void paintBackground(int mode) override;
     void drawLandingMark(int x, int y) override;
     void setBusyCursor(bool busy) override;
+    void previewChanged() override;
 
   private:
     PlayArea* area_;
@@ -44,6 +46,7 @@ class BoardCanvas : public BoardView {
     const Game* game_ = nullptr;
     TilePictures pictures_;
     std::unique_ptr<TilePainter> painter_;
+    std::unique_ptr<PreviewPainter> preview_;
     bool busy_ = false;
 };
 

@@ -257,6 +257,7 @@ void MainWindow::buildMenus() {
         a->setVisible(c.visible);
         a->setCheckable(c.checkable);
         if (c.functionKey > 0) a->setShortcut(QKeySequence(Qt::Key_F1 + (c.functionKey - 1)));
+        if (c.letterKey) a->setShortcut(QKeySequence(QChar(c.letterKey)));
         Mode mode;
         if (ModeOfCommand(c.id, mode)) modes->addAction(a);
         const CommandId id = c.id;
@@ -287,6 +288,9 @@ void MainWindow::runCommand(CommandId id) {
             break;
         case CommandId::Quit:
             game_->quit();
+            break;
+        case CommandId::Hint:
+            game_->hint();
             break;
         case CommandId::Background:
             renewBackground();
@@ -577,6 +581,7 @@ void MainWindow::recordGame(const std::string& outcome) {
     r.outcome = outcome.empty() ? '?' : outcome.front();
     r.cells = game_->state().CellCount;
     r.tick = static_cast<int32_t>(startTick_);
+    r.helped = game_->state().Helped;
     const std::string path = statisticsPath();
     if (!AppendStatsRecord(path, r))
         frame_->setStatusText("Unable to write to " + QString::fromLocal8Bit(path));

@@ -40,6 +40,10 @@ void PlayArea::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     for (const QRect& r : event->region())
         p.drawImage(r.topLeft(), image_, r);
+    if (overlay_) {
+        p.setClipRegion(event->region());
+        overlay_(p);
+    }
 }
 
 void PlayArea::mouseMoveEvent(QMouseEvent* event) {

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 namespace quellion::ui {
 
@@ -21,6 +22,10 @@ class PlayArea : public QWidget {
     // Gives both images a new size, keeping what they show in the part that
     // remains; new parts take the window colour.
     void resizeImages(QSize size);
+
+    // Painted over the image at every repaint and never into it (the shot's
+    // preview, the hints).
+    void setOverlay(std::function<void(QPainter&)> overlay) { overlay_ = std::move(overlay); }
 
   signals:
     // Pointer position in pixels of the play area.
@@ -42,6 +47,7 @@ class PlayArea : public QWidget {
     QImage background_;
     QPoint lastMove_{-1, -1};
     bool pressed_ = false;
+    std::function<void(QPainter&)> overlay_;
 };
 
 // The window's own colour, under anything not yet painted.

@@ -118,7 +118,8 @@ TEST_F(PreviewTest, APreviewLeavesTheGameAsItWas) {
     const Mode modes[] = {Mode::Word, Mode::Math, Mode::Card, Mode::Block, Mode::BlockRelease};
     for (Mode mode : modes)
         for (int switches = 0; switches < 4; switches++) {
-            SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)) + " switches " + std::to_string(switches));
+            SCOPED_TRACE("mode " + std::to_string(static_cast<int>(mode)) + " switches " +
+                         std::to_string(switches));
             rng.seed(77 + static_cast<uint64_t>(switches));
             game.changeMode(mode);
             if ((switches & 1) != (game.state().toggles.MagneticTag == 1)) game.toggleMagnetism();

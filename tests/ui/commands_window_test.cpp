@@ -207,7 +207,7 @@ TEST(Shutdown, ClosingWritesEveryGenericKeyAndMusic) {
     SettingsFile ini(folder.path() + "QTX_QN.INI");
     for (const OptionSpec& e : Options::table()) {
         if (e.kind == OptionKind::Colour || e.kind == OptionKind::Slider) continue;
-        EXPECT_NE(ini.ReadString("Options", e.name, "\x01"), "\x01") << e.name;
+        EXPECT_NE(ini.ReadString(e.section, e.name, "\x01"), "\x01") << e.name;
     }
     EXPECT_EQ(ini.ReadInteger("Options", "Music", 0), -1);
     for (const char* key : {"MinAdvance", "TOTD", "LastTip", "Banner", "Level", "ModeWord",
