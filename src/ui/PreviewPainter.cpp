@@ -68,11 +68,9 @@ void PreviewPainter::paintShot(QPainter& p, const QImage& image, const ShotForec
         QRect box;
         for (const auto& [x, y] : line.cells)
             box = box.united(CellRect(b, x, y));
-        // A straight line is one outline; a group of touching blocks is
-        // outlined cell by cell.
-        const bool straight = static_cast<int>(line.cells.size()) ==
-                              std::max(box.width() / std::max<int>(1, b.TileW),
-                                       box.height() / std::max<int>(1, b.TileH));
+        // A row or a column is one outline; a diagonal or a group of
+        // touching blocks is outlined cell by cell.
+        const bool straight = box.width() == b.TileW || box.height() == b.TileH;
         p.setPen(QPen(kLineColour, 2));
         p.setBrush(Qt::NoBrush);
         if (straight) {
