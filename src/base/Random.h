@@ -60,6 +60,9 @@ class Random {
         return true;
     }
 
+    // The same stream from here on: state and queued draws alike.
+    bool operator==(const Random&) const = default;
+
   private:
     // splitmix64 to spread the seed, xoshiro256** for the stream.
     void seed_(uint64_t s) {

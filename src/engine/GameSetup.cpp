@@ -92,6 +92,7 @@ void GameSetup::startNewGame() {
     c.banner.clear();
     c.platform.stopTimer(TimerId::Clock);
     scoring_.updateCounter(0);
+    s.Helped = false;
     f.clockText = "00:00";
     c.frameView.frameChanged(FramePart::Clock);
 

@@ -31,6 +31,8 @@ namespace quellion {
 struct Toggles {
     int GravityTag = 0, MagneticTag = 0, DeflectionsTag = 0, MusikTag = 0;
     std::string GravityDir = "Down";
+
+    bool operator==(const Toggles&) const = default;
 };
 
 struct PlayState {
@@ -65,6 +67,8 @@ struct PlayState {
     // Checks of the word-list box kblist, by list index.
     std::vector<bool> WordListChecked;
     std::string StyleSection = "Style-Classic";
+
+    bool operator==(const PlayState&) const = default;
 };
 
 class ModeRules;

@@ -1,6 +1,6 @@
 // The statistics file "qn/stats.qn": one line per finished game, five
-// comma-terminated fields ended by CR LF, and the counts the statistics
-// chart draws from it.
+// comma-terminated fields (a sixth for a helped game) ended by CR LF, and
+// the counts the statistics chart draws from it.
 #pragma once
 
 #include <cstdint>

@@ -101,6 +101,13 @@ const std::vector<CommandSpec>& CommandTable() {
          .caption = "&Undo",
          .keys = "Ctrl+Z",
          .enabling = E::WhenUndoable},
+        // The three shots that score most now, for five points.
+        {.id = C::Hint,
+         .menu = "mGame",
+         .name = "mHint",
+         .caption = "&Hint",
+         .keys = "H",
+         .enabling = E::DuringGame},
         {.id = C::SaveGame,
          .menu = "mGame",
          .name = "mSave",

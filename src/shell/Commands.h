@@ -29,6 +29,7 @@ enum class CommandId : uint8_t {
     Quit,
     Pause,
     Undo,
+    Hint,
     SaveGame,
     LoadGame,
     Settings,

@@ -55,6 +55,7 @@ struct Game::Units {
     Tick tick;
     Shot shot;
     TimedEvents timed;
+    ShotPreview preview;
     // Handlers that change the board (a click, the clock, the periodic
     // events, the game tick) let window messages run in their middle; one
     // of them arriving there is dropped, so no board is changed halfway
@@ -116,6 +117,7 @@ void Game::newGame() {
     pause_ = {};
     undoSteps_.clear();
     if (state_.mode == Mode::BlockRelease) holdPlayerChoices();
+    forgetHints();
     units_->setup.startNewGame();
     aimAfterChange();
 }
@@ -124,6 +126,7 @@ void Game::nextLevel() {
     pause_ = {};
     undoSteps_.clear();
     if (state_.mode == Mode::BlockRelease) holdPlayerChoices();
+    forgetHints();
     units_->tick.stepLevel();
     units_->setup.startNewGame();
     aimAfterChange();
@@ -133,7 +136,6 @@ void Game::quit() {
     Context& c = units_->ctx;
     pause_ = {};
     undoSteps_.clear();
-    c.platform.stopTimer(TimerId::Periodic);
     frame_.playAreaEnabled = false;
     state_.phase = Phase::Idle;
     c.frameView.frameChanged(FramePart::Commands);
@@ -146,6 +148,8 @@ void Game::quit() {
     board_.ResetGrid();
     units_->aim.forgetHighlight();
     units_->aim.forgetMark();
+    forgetHints();
+    showPreview();
     c.boardView.paintBackground(0);
     c.boardView.drawField();
 }
@@ -260,11 +264,13 @@ void Game::pointerMoved(int px, int py) {
         return;
     }
     units_->aim.pointerMoved(px, py);
+    showPreview();
 }
 
 void Game::pointerLeft() {
     units_->aim.movePointer(-1, -1);
     units_->aim.follow();
+    showPreview();
 }
 
 ClickOutcome Game::click() {
@@ -279,6 +285,7 @@ ClickOutcome Game::click() {
     // The position before the move, kept when the click turns out to be one.
     std::string before = PrintPosition(board_, state_);
     const uint32_t game = units_->setup.gamesStarted();
+    forgetHints();
     const ClickOutcome outcome = units_->shot.clickCell(x, y);
     if (outcome == ClickOutcome::Nothing) units_->ctx.sound(Effect::WastedClick);
     if (outcome != ClickOutcome::Nothing && game == units_->setup.gamesStarted()) {
@@ -305,6 +312,53 @@ void Game::periodicTick() {
 
 void Game::aimAfterChange() {
     if (frame_.playAreaEnabled && state_.phase == Phase::Playing) units_->aim.follow();
+    showPreview();
+}
+
+void Game::showPreview() {
+    Units& u = *units_;
+    const bool wanted = options_.checked(Opt::ShowShot) && state_.phase == Phase::Playing &&
+                        u.aim.highlightedX() > 0;
+    const bool changed =
+        wanted ? u.preview.update(u.ctx, u.aim, u.aim.highlightedX(), u.aim.highlightedY())
+               : u.preview.clear();
+    if (changed) u.ctx.boardView.previewChanged();
+}
+
+void Game::toggleShowShot() {
+    options_.setChecked(Opt::ShowShot, !options_.checked(Opt::ShowShot));
+    units_->ctx.frameView.frameChanged(FramePart::Strip);
+    showPreview();
+}
+
+const ShotForecast* Game::preview() const {
+    return units_->preview.current();
+}
+
+ShotForecast Game::forecast(int x, int y) {
+    Units& u = *units_;
+    return u.preview.sandbox().forecast(u.ctx, u.aim, x, y);
+}
+
+const ShotSandbox& Game::sandbox() const {
+    return units_->preview.sandbox();
+}
+
+void Game::hint() {
+    Units& u = *units_;
+    if (state_.phase != Phase::Playing || !frame_.playAreaEnabled || u.handlersRunning > 0) return;
+    HandlerScope scope(u.handlersRunning);
+    hints_ = BestShots(u.preview.sandbox(), u.ctx, u.aim, 3);
+    state_.Helped = true;
+    u.scoring.updateCounter(-5);
+    u.ctx.boardView.previewChanged();
+    if (hints_.empty()) u.waits.showHintBubble(board_, 7, 8, "Hint", "No shot", "scores now");
+}
+
+void Game::forgetHints() {
+    if (hints_.empty()) return;
+    hints_.clear();
+    units_->ctx.boardView.previewChanged();
 }
 
 bool Game::landingOf(int sx, int sy, int& landX, int& landY) const {
@@ -452,6 +506,8 @@ void Game::setPosition(const Board& board, const PlayState& values) {
 
     u.aim.forgetHighlight();
     u.aim.forgetMark();
+    forgetHints();
+    showPreview();
     frame_.counter = state_.Score;
     u.ctx.frameView.frameChanged(FramePart::Score);
     if (state_.mode == Mode::Word) {

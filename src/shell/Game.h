@@ -19,6 +19,7 @@
 #include "dictionary/Dictionary.h"
 #include "engine/PlayState.h"
 #include "engine/Shot.h"
+#include "engine/ShotPreview.h"
 #include "options/Options.h"
 #include "options/SettingsFile.h"
 #include "presentation/FrameModel.h"
@@ -183,6 +184,23 @@ class Game {
     // the shooter cannot fire or its lane has no landing cell.
     bool landingOf(int sx, int sy, int& landX, int& landY) const;
 
+    // ---- previews and hints ----
+    // "Show the shot" on or off, the strip's label following.
+    void toggleShowShot();
+    // Where the aimed shooter's tile would come to rest and what it would
+    // match, while "Show the shot" is on and a shooter is aimed; else null.
+    const ShotForecast* preview() const;
+    // The forecast of any shooter's shot, whatever the option.
+    ShotForecast forecast(int x, int y);
+    // Game › Hint: the three shooters whose shots score most now, best
+    // first. It costs five points and marks the game as helped; when no
+    // shot scores, the hint bubble says so.
+    void hint();
+    // The shooters the last hint named, until the next click or game.
+    const std::vector<ShotForecast>& hints() const { return hints_; }
+    // The copy the last preview or hint played on, as that shot left it.
+    const ShotSandbox& sandbox() const;
+
   private:
     struct Units;
     static constexpr size_t kUndoSteps = 10;
@@ -195,6 +213,9 @@ class Game {
     void givePlayerChoicesBack();
     // The board or the switches may have changed: the aim follows.
     void aimAfterChange();
+    // The aim may have moved or the board changed: the preview follows.
+    void showPreview();
+    void forgetHints();
 
     Options& options_;
     TileStyle style_;
@@ -207,6 +228,7 @@ class Game {
     std::optional<PlayerChoices> heldChoices_;
     PauseState pause_;
     std::deque<UndoStep> undoSteps_;
+    std::vector<ShotForecast> hints_;
 };
 
 }  // namespace quellion

@@ -337,6 +337,9 @@ void MainWindow::runCommand(CommandId id) {
         case CommandId::LoadGame:
             keeper_->loadGame();
             break;
+        case CommandId::Hint:
+            game_->hint();
+            break;
         case CommandId::Background:
             renewBackground();
             break;

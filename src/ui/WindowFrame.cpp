@@ -54,6 +54,7 @@ WindowFrame::WindowFrame(const Options& options, PlayArea* playArea, QWidget* cl
       Musik_(MakeToggle(playArea, "Musik")),
       Styles_(MakeLabel(playArea, "Styles")),
       Auto_(MakeLabel(playArea, "Auto")),
+      Shot_(MakeLabel(playArea, "Shot")),
       Bonus_(MakeLabel(playArea, "Bonus")),
       iHint_(new HintBubble(playArea)),
       summary_(new SummaryPanel(playArea)),
@@ -71,6 +72,9 @@ WindowFrame::WindowFrame(const Options& options, PlayArea* playArea, QWidget* cl
     Auto_->setText("Auto");
     Auto_->adjustSize();
     SetColours(Auto_, ToQColor(FrameModel{}.strip.autoColour));
+    Shot_->setText("Shot");
+    Shot_->setToolTip("Show the shot: where the aimed tile comes to rest and what it matches");
+    Shot_->adjustSize();
 
     iHint_->setObjectName("iHint");
     pWrong_->setObjectName("pWrong");
@@ -116,6 +120,7 @@ void WindowFrame::attach(Game& game) {
     connect(Bonus_, &ClickLabel::clicked, this, [this] { game_->askBonusWord(); });
     connect(summary_, &SummaryPanel::clicked, this, [this] { game_->dismissSummary(); });
     connect(Auto_, &ClickLabel::clicked, this, [this] { game_->toggleAutoMatch(); });
+    connect(Shot_, &ClickLabel::clicked, this, [this] { game_->toggleShowShot(); });
     connect(Styles_, &ClickLabel::clicked, this, &WindowFrame::stylesClicked);
     connect(Counter_, &ClickLabel::clicked, this, &WindowFrame::counterClicked);
     connect(Timer_, &ClickLabel::clicked, this, &WindowFrame::counterClicked);
@@ -162,6 +167,7 @@ void WindowFrame::placeStrip(int windowWidth, int playAreaHeight) {
     Gravity_->move(2 * w, top);
     Styles_->move(10, top);
     Auto_->move(50, top);
+    Shot_->move(Auto_->x() + Auto_->width() + 8, top);
     Deflections_->move(3 * w, top);
     Magnetic_->move(4 * w, top);
     Bonus_->move(5 * w, top);
@@ -212,12 +218,13 @@ void WindowFrame::showStrip() {
     const StatusStrip& s = game_->frame().strip;
     for (QWidget* w : {static_cast<QWidget*>(Gravity_), static_cast<QWidget*>(Magnetic_),
                        static_cast<QWidget*>(Deflections_), static_cast<QWidget*>(Musik_),
-                       static_cast<QWidget*>(Auto_)})
+                       static_cast<QWidget*>(Auto_), static_cast<QWidget*>(Shot_)})
         w->setVisible(s.togglesVisible);
     Styles_->setVisible(s.stylesVisible);
     Bonus_->setVisible(game_->frame().bonus.visible && s.togglesVisible);
     fitBonus();
     SetColours(Auto_, ToQColor(s.autoColour));
+    SetColours(Shot_, ToQColor(options_.checked(Opt::ShowShot) ? kGreen : RGB(128, 128, 128)));
     Counter_->setVisible(!s.clockVisible);
     Timer_->setVisible(s.clockVisible);
     Counter_->setToolTip(Latin1(s.counterHint));

@@ -100,6 +100,7 @@ class WindowFrame : public QObject, public FrameView {
     ClickLabel* Musik_;
     ClickLabel* Styles_;
     ClickLabel* Auto_;
+    ClickLabel* Shot_;
     ClickLabel* Bonus_;
     HintBubble* iHint_;
     SummaryPanel* summary_;

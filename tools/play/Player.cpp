@@ -344,6 +344,17 @@ void Player::execute(const Command& c) {
     } else if (n == "bonus") {
         ready();
         game_.askBonusWord();
+    } else if (n == "preview") {
+        ready();
+        fieldCell(c, 0);
+        out_ << DescribeForecast(game_.forecast(IntArg(c, 0), IntArg(c, 1))) << '\n';
+    } else if (n == "hint") {
+        ready();
+        game_.hint();
+        out_ << "hint";
+        for (const ShotForecast& f : game_.hints())
+            out_ << ' ' << f.shooterX << ',' << f.shooterY << " +" << f.worth();
+        out_ << (game_.hints().empty() ? " none\n" : "\n");
     } else if (n == "evaluate") {
         ready();
         game_.evaluateBoard();
@@ -355,6 +366,7 @@ void Player::execute(const Command& c) {
         if (what == "Deflections") game_.toggleDeflections();
         if (what == "Banner") game_.toggleBanner();
         if (what == "Auto") game_.toggleAutoMatch();
+        if (what == "Shot") game_.toggleShowShot();
     } else if (n == "wait") {
         const int ms = IntArg(c, 0);
         if (ms < 0 || ms > 3600000) Refuse(c.args[0], "wait takes 0..3600000 ms");

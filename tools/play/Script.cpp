@@ -49,6 +49,8 @@ const CommandShape kShapes[] = {
     {"fire", {Arg::Int, Arg::Int}},
     {"click", {}},
     {"bonus", {}},
+    {"preview", {Arg::Int, Arg::Int}},
+    {"hint", {}},
     {"evaluate", {}},
     {"toggle", {Arg::Word}},
     {"wait", {Arg::Int}},
@@ -86,7 +88,7 @@ bool CheckChoices(const Command& c, TextError& err) {
     if (c.name == "run")
         return oneOf(c.args[0], {"clock", "periodic", "tick", "banner"}, "the handler");
     if (c.name == "toggle")
-        return oneOf(c.args[0], {"Gravity", "Magnetic", "Deflections", "Banner", "Auto"},
+        return oneOf(c.args[0], {"Gravity", "Magnetic", "Deflections", "Banner", "Auto", "Shot"},
                      "the switch");
     if (c.name == "word")
         return oneOf(c.args[2], {"East", "West", "South", "North", "SouthEast", "NorthEast"},
@@ -248,8 +250,11 @@ Play:
   shoot X Y FACE     puts FACE on shooter X,Y and fires it
   click              clicks where the pointer is
   bonus              clicks the Bonus label
+  hint               Game > Hint (costs 5 points): prints the three shots that
+                     score most now, best first, as "hint X,Y +P ..." or
+                     "hint none"
   evaluate           reads every line of the board at once
-  toggle NAME        Gravity, Magnetic, Deflections, Banner or Auto
+  toggle NAME        Gravity, Magnetic, Deflections, Banner, Auto or Shot
   wait N             advances the clock N ms (at most 3600000), running each
                      timer as it falls due: clock, periodic, game tick, banner
   run HANDLER        runs clock, periodic, tick or banner once
@@ -269,6 +274,10 @@ Pause, saved games, undo:
 
 Show (each on its own line):
   inspect X Y        the board-text line of one cell, every field
+  preview X Y        the shot of shooter X,Y played on a copy of the game:
+                     where it lands and comes to rest, the points, and each
+                     line it matches with its cells and points; the game is
+                     left as it was
   show board | position | score | result | bonus | banner | caption |
        records | flashes | clock | time | level | phase | mode | aim |
        paused
