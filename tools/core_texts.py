@@ -33,11 +33,11 @@ OUTPUT = Path("src/ui/CoreTexts.cpp")
 # hands its arguments to the window. Each match is followed by one
 # expression (assignments) or an argument list (calls).
 ASSIGN_SINKS = re.compile(
-    r"(?:\.caption|\.hint|\bruleText|\bcounterHint|\bclockText|\bbonusHint|\breason|\bwhy)"
+    r"(?:\.caption|\.hint|\bruleText|\bcounterHint|\bclockText|\bbonusHint|\breason|\bwhy|\blevelText)"
     r"\s*\+?=(?!=)")
 CALL_SINKS = re.compile(
     r"\b(?:flashMessage|setCaption|showHintBubble|status|SettingsWriteError|push_back"
-    r"|showBanner|setRuleText|say|announce|Tell|Reason)\s*\(")
+    r"|showBanner|setRuleText|say|announce|Tell|Reason|GameOverSummary)\s*\(")
 # Named constants holding shown texts: const char* kSomethingHint = "...".
 CONSTANT_SINKS = re.compile(
     r"\bconst\s+char\s*\*\s*(?:const\s+)?k\w*(?:Hint|Text|Message|Caption|Title|Name)\s*=")
@@ -56,7 +56,8 @@ FILE_SINKS = {
 # Functions whose every returned text is shown: the reasons a match scored,
 # the rank of a score, the music switch's hint.
 FUNCTION_SINKS = re.compile(
-    r"\b(?:reason|DescribeCards|PointsText|RankText|MusicToggleHint|RankPlural)\s*\([^;{)]*\)"
+    r"\b(?:reason|DescribeCards|PointsText|RankText|MusicToggleHint|RankPlural|LevelSummary"
+    r"|GameOverSummary)\s*\([^;{)]*\)"
     r"\s*(?:const\s*)?(?:override\s*)?\{")
 # Texts the core builds in ways no sink shows: the ordinals of a score's rank
 # ("2nd best in Math", Ordinal in records/BestScores.cpp).
@@ -74,6 +75,28 @@ TOKEN = re.compile(
     r"|::|->|\+\+|--|==|!=|<=|>=|&&|\|\||\+=|-=|<<|>>"
     r"|\s+|//[^\n]*|/\*.*?\*/"
     r"|.", re.S)
+
+
+def renumber(text):
+    """The places of a line of a longer text, numbered from %1 again."""
+    n = 0
+
+    def next_place(_):
+        nonlocal n
+        n += 1
+        return "%" + str(n)
+
+    return re.sub(r"%\d", next_place, text)
+
+
+def decoded(raw):
+    """A literal's bytes as text: UTF-8 where they are valid UTF-8 with
+    bytes above 127 (the summary's dash), else Latin-1 (the core's own)."""
+    data = raw.encode("latin-1")
+    try:
+        return data.decode("utf-8")
+    except UnicodeDecodeError:
+        return raw
 
 
 def unescape(literal):
@@ -216,7 +239,7 @@ def pattern_of(tokens):
     segments = []  # ("text", s) or ("place", None)
     for op in operands:
         if op and all(t.startswith('"') for t in op):
-            segments.append(("text", "".join(unescape(t) for t in op)))
+            segments.append(("text", decoded("".join(unescape(t) for t in op))))
         elif not segments or segments[-1][0] != "place":
             segments.append(("place", None))
     if not any(kind == "text" for kind, _ in segments):
@@ -267,8 +290,13 @@ def texts_of_file(rel, text):
         for alt in (a for e in expand_choices(tokens) for a in alternatives(e)):
             # A text appended to another ("why += ...") is shown after it.
             p = pattern_of(["__shown__", "+"] + alt if appended else alt)
-            if p is not None and shown(p) and (not only_sentences or sentence(p)):
-                found.append(p)
+            if p is None:
+                continue
+            # A text of several lines (a summary) is shown line by line.
+            for line in p.split("\n") if "\n" in p else [p]:
+                line = renumber(line.strip())
+                if shown(line) and (not only_sentences or sentence(line)):
+                    found.append(line)
 
     for m in ASSIGN_SINKS.finditer(text):
         for e in expressions(text, m.end(), call=False):
@@ -295,7 +323,7 @@ def texts_of_file(rel, text):
             end += 1
         body = text[m.end():end]
         # Its returns, and the texts it builds them from.
-        for r in re.finditer(r"\breturn\b|\bstd::string\s+\w+\s*=(?!=)", body):
+        for r in re.finditer(r"\breturn\b|\bstd::string\s+\w+\s*=(?!=)|\b\w+\s*\+=", body):
             for e in expressions(body, r.end(), call=False):
                 add(e)
     if rel in MESSAGE_RETURNS:

@@ -1043,6 +1043,66 @@
         <source>your best is %1</source>
         <translation>Ihr Bestwert ist %1</translation>
     </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Hinweis</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>Aiming shows where the tile comes to rest, what it matches and its points</source>
+        <translation>Beim Zielen zeigen, wo der Stein liegen bleibt, was er bildet und wie viele Punkte er bringt</translation>
+    </message>
+    <message>
+        <source>Final score %1   Time %2</source>
+        <translation>Endstand %1   Zeit %2</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <source>Level %1 - %2</source>
+        <translation>Level %1 - %2</translation>
+    </message>
+    <message>
+        <source>Level %1 cleared</source>
+        <translation>Level %1 geschafft</translation>
+    </message>
+    <message>
+        <source>Next: Level %1 — %2</source>
+        <translation>Weiter: Level %1 — %2</translation>
+    </message>
+    <message>
+        <source>No shot</source>
+        <translation>Kein Schuss</translation>
+    </message>
+    <message>
+        <source>Score %1   Time %2</source>
+        <translation>Punkte %1   Zeit %2</translation>
+    </message>
+    <message>
+        <source>scores now</source>
+        <translation>bringt jetzt Punkte</translation>
+    </message>
+    <message>
+        <source>Show the Shot</source>
+        <translation>Schuss zeigen</translation>
+    </message>
+    <message>
+        <source>The field is full</source>
+        <translation>Das Feld ist voll</translation>
+    </message>
+    <message>
+        <source>Time&apos;s up</source>
+        <translation>Die Zeit ist um</translation>
+    </message>
 </context>
 <context>
     <name>Toggle</name>
@@ -1242,6 +1302,30 @@
         <source>Click to choose a colour</source>
         <translation>Klicken Sie, um eine Farbe zu wählen</translation>
     </message>
+    <message>
+        <source>Red</source>
+        <translation>Rot</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Grün</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blau</translation>
+    </message>
+    <message>
+        <source>top colour %1</source>
+        <translation>obere Farbe %1</translation>
+    </message>
+    <message>
+        <source>bottom colour %1</source>
+        <translation>untere Farbe %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
 </context>
 <context>
     <name>quellion::ui::GameEndNote</name>
@@ -1271,6 +1355,64 @@
     </message>
 </context>
 <context>
+    <name>quellion::ui::GameKeeper</name>
+    <message>
+        <source>No game is running: there is nothing to save.</source>
+        <translation>Es läuft kein Spiel: Es gibt nichts zu speichern.</translation>
+    </message>
+    <message>
+        <source>Unable to save the game to %1</source>
+        <translation>Das Spiel kann nicht in %1 gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Game saved.</source>
+        <translation>Spiel gespeichert.</translation>
+    </message>
+    <message>
+        <source>There is no saved game to load.</source>
+        <translation>Es gibt kein gespeichertes Spiel zum Laden.</translation>
+    </message>
+    <message>
+        <source>The saved game was not loaded: %1</source>
+        <translation>Das gespeicherte Spiel wurde nicht geladen: %1</translation>
+    </message>
+    <message>
+        <source>Game loaded: press P to go on.</source>
+        <translation>Spiel geladen: Mit P geht es weiter.</translation>
+    </message>
+    <message>
+        <source>End this game? Your score is %1.</source>
+        <translation>Dieses Spiel beenden? Sie haben %1 Punkte.</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Nicht mehr fragen</translation>
+    </message>
+    <message>
+        <source>Continue your last game?</source>
+        <translation>Ihr letztes Spiel fortsetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>quellion::ui::HelpWindow</name>
+    <message>
+        <source>Quellion Help</source>
+        <translation>Quellion-Hilfe</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>The help page is not installed.</source>
+        <translation>Die Hilfeseite ist nicht installiert.</translation>
+    </message>
+</context>
+<context>
     <name>quellion::ui::MainWindow</name>
     <message>
         <source>Check our website via the internet for new announcements?</source>
@@ -1279,6 +1421,18 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>Schreiben nicht möglich: %1</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>Word to look up:</source>
+        <translation>Nachzuschlagendes Wort:</translation>
+    </message>
+    <message>
+        <source>Please enter a word to look up.</source>
+        <translation>Bitte geben Sie ein Wort zum Nachschlagen ein.</translation>
     </message>
 </context>
 <context>
@@ -1431,6 +1585,32 @@
     </message>
 </context>
 <context>
+    <name>quellion::ui::PauseOverlay</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Paused — press P to go on</source>
+        <translation>Pause — mit P geht es weiter</translation>
+    </message>
+</context>
+<context>
+    <name>quellion::ui::PlayOptionsPage</name>
+    <message>
+        <source>Ask before ending a running game</source>
+        <translation>Vor dem Beenden eines laufenden Spiels fragen</translation>
+    </message>
+    <message>
+        <source>Save a running game when the window closes</source>
+        <translation>Ein laufendes Spiel beim Schließen des Fensters speichern</translation>
+    </message>
+    <message>
+        <source>Pause when the window loses the focus or a dialog opens</source>
+        <translation>Pausieren, wenn das Fenster den Fokus verliert oder ein Dialog öffnet</translation>
+    </message>
+</context>
+<context>
     <name>quellion::ui::StatisticsDialog</name>
     <message>
         <source>Each bar is one game, the oldest of the last 100 at the left: green for a completed level, red for a game quit or out of time.</source>
@@ -1515,6 +1695,10 @@
     <message>
         <source>Done</source>
         <translation>Fertig</translation>
+    </message>
+    <message>
+        <source>%1 of them with help (an undo or a hint)</source>
+        <translation>%1 davon mit Hilfe (Rückgängig oder Hinweis)</translation>
     </message>
 </context>
 <context>
@@ -1656,6 +1840,42 @@
     <message>
         <source>Auto</source>
         <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Shot</source>
+        <translation>Schuss</translation>
+    </message>
+    <message>
+        <source>Show the shot: where the aimed tile comes to rest and what it matches</source>
+        <translation>Den Schuss zeigen: wo der anvisierte Stein liegen bleibt und was er bildet</translation>
+    </message>
+    <message>
+        <source>Gravity on, pulling %1 (click to turn off)</source>
+        <translation>Schwerkraft an, zieht nach %1 (Klick schaltet ab)</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>unten</translation>
+    </message>
+    <message>
+        <source>Gravity off (click to turn on)</source>
+        <translation>Schwerkraft aus (Klick schaltet ein)</translation>
+    </message>
+    <message>
+        <source>Magnet on (click to turn off)</source>
+        <translation>Magnet an (Klick schaltet ab)</translation>
+    </message>
+    <message>
+        <source>Magnet off (click to turn on)</source>
+        <translation>Magnet aus (Klick schaltet ein)</translation>
+    </message>
+    <message>
+        <source>Deflections on (click to turn off)</source>
+        <translation>Abpraller an (Klick schaltet ab)</translation>
+    </message>
+    <message>
+        <source>Deflections off (click to turn on)</source>
+        <translation>Abpraller aus (Klick schaltet ein)</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,9 @@ class BoardView {
     // The dotted landing mark on cell (x, y).
     virtual void drawLandingMark(int x, int y) = 0;
     virtual void setBusyCursor(bool busy) = 0;
+    // The preview of the aimed shot or the hinted shooters changed; the game
+    // holds them, the view reads them when it paints.
+    virtual void previewChanged() {}
 };
 
 }  // namespace quellion

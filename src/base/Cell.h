@@ -64,6 +64,8 @@ struct Cell {
     int32_t GroupId = 0;
     int32_t BlockColor = 0;
     bool Blocked = false;
+
+    bool operator==(const Cell&) const = default;
 };
 
 // Letter points; every other character from the space up to "@" is worth 1,

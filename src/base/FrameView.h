@@ -35,6 +35,11 @@ class FrameView {
     virtual void showThinking(bool visible, int maximum) = 0;
     virtual void advanceThinking(int position) = 0;
 
+    // The panel that sums up a level or a game at its end, over the board;
+    // the wait around it is the game's.
+    virtual void showSummary(const std::string& text) { (void)text; }
+    virtual void hideSummary() {}
+
     virtual void setTrace(const std::string& text) = 0;
     // Sizes the window to width x height, centres it in the work area and
     // lays out the play area and the control strip under the grid.

@@ -29,6 +29,20 @@ class Platform {
 
     virtual void startTimer(TimerId t, int intervalMs) = 0;
     virtual void stopTimer(TimerId t) = 0;
+    // A running timer's schedule: the milliseconds until it next falls due
+    // and its interval; false when it does not run. A pause keeps it, so the
+    // periodic events go on where they stopped.
+    virtual bool timerSchedule(TimerId t, uint32_t& dueInMs, uint32_t& intervalMs) {
+        (void)t;
+        dueInMs = intervalMs = 0;
+        return false;
+    }
+    // Starts a timer whose first tick falls due after firstMs, then one
+    // every intervalMs.
+    virtual void startTimerAfter(TimerId t, int firstMs, int intervalMs) {
+        (void)firstMs;
+        startTimer(t, intervalMs);
+    }
     // The game tick runs whenever the message queue empties while installed.
     virtual void setIdleHandler(bool installed) = 0;
 };

@@ -2,6 +2,7 @@
 // seeded once, with an optional script of draws so tests can reach any branch.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -45,6 +46,22 @@ class Random {
     }
     void clearScript() { script_.clear(); }
     size_t scripted() const { return script_.size(); }
+
+    // The generator's position in its stream, so a saved game draws on
+    // exactly as it would have; scripted draws are not part of it. A state
+    // of all zeros never comes out of seeding and would draw zeros for ever:
+    // setState refuses it.
+    std::array<uint64_t, 4> state() const { return {state_[0], state_[1], state_[2], state_[3]}; }
+    bool setState(const std::array<uint64_t, 4>& s) {
+        if ((s[0] | s[1] | s[2] | s[3]) == 0) return false;
+        for (size_t i = 0; i < 4; i++)
+            state_[i] = s[i];
+        script_.clear();
+        return true;
+    }
+
+    // The same stream from here on: state and queued draws alike.
+    bool operator==(const Random&) const = default;
 
   private:
     // splitmix64 to spread the seed, xoshiro256** for the stream.

@@ -38,6 +38,12 @@ class TileGenerators {
     void DrawBlockColour(Board& board, int x, int y, int maxDraws);
 
     const std::string& CardDeck() const { return cardDeck_; }
+    // Takes over another generator's deck and block colours (a copy of the
+    // game that deals on as the game would).
+    void copyDealt(const TileGenerators& other) {
+        cardDeck_ = other.cardDeck_;
+        blockColors_ = other.blockColors_;
+    }
 
   private:
     Random& rng_;

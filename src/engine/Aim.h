@@ -45,6 +45,16 @@ class Aim {
     // A new or ended game: nothing is highlighted or marked.
     void forgetMark() { markX_ = 0; }
     void forgetHighlight() { hoverX_ = hoverY_ = 0; }
+    // Takes over where another aim's pointer is and what it highlights and
+    // marks (a copy of the game aims as the game does).
+    void takeOver(const Aim& other) {
+        pointerX_ = other.pointerX_;
+        pointerY_ = other.pointerY_;
+        hoverX_ = other.hoverX_;
+        hoverY_ = other.hoverY_;
+        markX_ = other.markX_;
+        markY_ = other.markY_;
+    }
 
     // The landing mark's cell, column 0 when none is shown.
     int markX() const { return markX_; }

@@ -70,6 +70,8 @@ void GameSetup::buildBoard(bool applyRoles) {
                                          ctx_.rules->mode() == Mode::BlockRelease);
     layouts.LayOut(s.LayoutName);
     if (!layouts.problem().empty()) ctx_.frameView.showFlash(layouts.problem(), false, 0);
+    ctx_.frame.strip.levelText = "Level " + std::to_string(s.Level) + " - " + s.LayoutName;
+    ctx_.frameView.frameChanged(FramePart::Strip);
     // Five points a target, twenty at least, advance to the next level.
     s.MinAdvance = std::max(20, 5 * b.CountOccupied());
     s.CellCount = b.MaxX * b.MaxY;
@@ -84,10 +86,13 @@ void GameSetup::startNewGame() {
     if (s.phase == Phase::Busy) return;
     // Commands and the option groups wait while the game is built.
     setPhase(Phase::Busy);
+    gamesStarted_++;
+    s.Helped = false;
 
     c.banner.clear();
     c.platform.stopTimer(TimerId::Clock);
     scoring_.updateCounter(0);
+    s.Helped = false;
     f.clockText = "00:00";
     c.frameView.frameChanged(FramePart::Clock);
 
@@ -165,6 +170,16 @@ void GameSetup::startNewGame() {
     s.ClockTick = s.GameStartTick - 500u;
     if (tick_) tick_->clockTick();
 
+    // A saved game goes once a new game starts (before the commands follow
+    // the new phase, so Load Game goes grey); a failure to delete it is
+    // harmless.
+    if (!c.savedGamePath.empty())
+        std::remove(c.savedGamePath.c_str());
+    else if (c.appFolder)
+        c.appFolder->remove("qn/saved.game");
+    else if (!c.appDir.empty())
+        std::remove((c.appDir + "qn/saved.game").c_str());
+
     s.everPlayed = true;
     f.playAreaEnabled = true;
     setPhase(Phase::Playing);
@@ -174,12 +189,6 @@ void GameSetup::startNewGame() {
     else
         c.platform.stopTimer(TimerId::Clock);
     c.platform.startTimer(TimerId::Periodic, (c.rng.random(20) + 1) * 1000);
-
-    // A stale saved-game marker goes; a failure to delete it is harmless.
-    if (c.appFolder)
-        c.appFolder->remove("qn/saved.game");
-    else if (!c.appDir.empty())
-        std::remove((c.appDir + "qn/saved.game").c_str());
 
     c.boardView.setBusyCursor(false);
     c.platform.setIdleHandler(true);

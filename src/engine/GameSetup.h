@@ -24,6 +24,9 @@ class GameSetup {
     // Starts a new game of the current mode at the current level; nothing
     // happens while one is being built.
     void startNewGame();
+    // How many games have started (levels included): what belongs to one
+    // game, like its undo steps, is told apart by it.
+    uint32_t gamesStarted() const { return gamesStarted_; }
 
     // ---- what the modes' set-ups use ----
     // Empties the grid, deals the rings and lays out the level; the role
@@ -46,6 +49,7 @@ class GameSetup {
     Scoring& scoring_;
     Switches& switches_;
     Tick* tick_ = nullptr;
+    uint32_t gamesStarted_ = 0;
 };
 
 }  // namespace quellion

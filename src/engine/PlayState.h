@@ -31,6 +31,8 @@ namespace quellion {
 struct Toggles {
     int GravityTag = 0, MagneticTag = 0, DeflectionsTag = 0, MusikTag = 0;
     std::string GravityDir = "Down";
+
+    bool operator==(const Toggles&) const = default;
 };
 
 struct PlayState {
@@ -39,6 +41,9 @@ struct PlayState {
     // Save Game stays enabled once a game has been started.
     bool everPlayed = false;
     int Score = 0;
+    // The player took help in this game (an undo, a hint): the statistics
+    // keep helped games apart.
+    bool Helped = false;
     int Level = 1;
     uint32_t TimeLimitMs = 0;
     uint32_t GameStartTick = 0;
@@ -62,8 +67,8 @@ struct PlayState {
     // Checks of the word-list box kblist, by list index.
     std::vector<bool> WordListChecked;
     std::string StyleSection = "Style-Classic";
-    // An undo or a hint helped this game: its best score says so.
-    bool Helped = false;
+
+    bool operator==(const PlayState&) const = default;
 };
 
 class ModeRules;
@@ -87,6 +92,8 @@ struct Context {
     SettingsFile* settings = nullptr;
     std::string appDir = {};                 // program folder with a trailing "/"
     std::shared_ptr<Folder> appFolder = {};  // that folder when it is held open
+    // The saved game a new game removes; empty: qn/saved.game in appDir.
+    std::string savedGamePath = {};
     // Called with "W" (level won), "F" (time up) or "Q" (quit) when a game
     // ends; the statistics file records it.
     std::function<void(const std::string& result)> recordGame = {};

@@ -9,6 +9,32 @@
 
 namespace quellion {
 
+namespace {
+
+std::string TimeTaken(const PlayState& s, uint32_t now) {
+    const uint32_t ms = TicksSince(now, s.GameStartTick);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%02u:%02u", static_cast<unsigned>(ms / 60000u),
+                  static_cast<unsigned>(ms / 1000u % 60u));
+    return buf;
+}
+
+}  // namespace
+
+std::string LevelSummary(const PlayState& s, uint32_t now, int cleared) {
+    const auto& names = FormatNames();
+    std::string text = "Level " + std::to_string(cleared) + " cleared\n";
+    text += "Score " + std::to_string(s.Score) + "   Time " + TimeTaken(s, now);
+    if (s.Level >= 0 && s.Level < static_cast<int>(names.size()))
+        text += "\nNext: Level " + std::to_string(s.Level) + " \xE2\x80\x94 " +
+                names[static_cast<size_t>(s.Level)];
+    return text;
+}
+
+std::string GameOverSummary(const PlayState& s, uint32_t now, const std::string& why) {
+    return why + "\nFinal score " + std::to_string(s.Score) + "   Time " + TimeTaken(s, now);
+}
+
 // A match without a removal time (blocks) is due at once; any other once the
 // counter has passed its removal time, compared across the counter's wrap.
 bool IsDue(const Cell& c, uint32_t now) {
@@ -102,9 +128,12 @@ void Tick::stepLevel() {
 }
 
 void Tick::advanceLevel() {
+    const int cleared = ctx_.state.Level;
     stepLevel();
     ctx_.sound(Effect::LevelWon);
     ctx_.waits.flashMessage("Advance to next level");
+    ctx_.waits.showSummary(LevelSummary(ctx_.state, ctx_.platform.tickCount(), cleared),
+                           kSummaryMs);
     setup_.startNewGame();
 }
 
@@ -137,6 +166,7 @@ void Tick::clockTick() {
         ctx_.sound(Effect::TimeUp);
         ctx_.waits.flashMessage("Time's up - Game is Over !");
         ctx_.record("F");
+        ctx_.waits.showSummary(GameOverSummary(s, now, "Time's up"), kSummaryMs);
         setup_.startNewGame();
     }
     if (ctx_.options.checked(Opt::AutoMatch)) removeExpired();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Gravity.h"
 #include "engine/PlayState.h"
@@ -11,6 +12,15 @@ namespace quellion {
 
 class Evaluator;
 class GameSetup;
+
+// How long the summary panel at a level's or a game's end stays unless
+// clicked away.
+constexpr uint32_t kSummaryMs = 3000;
+// What the summary panel says (UTF-8) when level cleared is won and s.Level
+// is the next one, and when a game ends (why, the final score); the time
+// taken runs from the game's start to now, paused time left out.
+std::string LevelSummary(const PlayState& s, uint32_t now, int cleared);
+std::string GameOverSummary(const PlayState& s, uint32_t now, const std::string& why);
 
 // A matched tile is due for removal.
 bool IsDue(const Cell& c, uint32_t now);

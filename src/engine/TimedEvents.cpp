@@ -8,6 +8,7 @@
 #include "base/Ticks.h"
 #include "engine/GameSetup.h"
 #include "engine/Scoring.h"
+#include "engine/Tick.h"
 #include "engine/modes/ModeRules.h"
 
 namespace quellion {
@@ -245,6 +246,8 @@ void TimedEvents::checkFullField() {
             if (!b.at(x, y).Perimeter && b.at(x, y).Face.empty()) return;
     ctx_.sound(Effect::TimeUp);
     ctx_.waits.flashMessage("All full - Game Over !");
+    ctx_.waits.showSummary(
+        GameOverSummary(ctx_.state, ctx_.platform.tickCount(), "The field is full"), kSummaryMs);
     scoring_.updateCounter(0);
     setup_.startNewGame();
     ctx_.platform.startTimer(TimerId::Periodic, (ctx_.rng.random(4) + 3) * 1000);

@@ -47,6 +47,7 @@ enum class Opt : uint8_t {
     lGravity,
     FullGravity,
     MarkTarget,
+    ShowShot,
     Size1,
     Size2,
     Size3,
@@ -162,6 +163,8 @@ class Options {
 
     // Back to the built-in defaults.
     void reset();
+
+    bool operator==(const Options&) const = default;
 
   private:
     static int idx(Opt id) { return static_cast<int>(id); }

@@ -39,6 +39,8 @@ struct StatusStrip {
     bool clockVisible = false;    // the clock label Timer instead of Counter
     std::string counterHint;
     Colour counterColour = kNavy;
+    // The level's number and the layout laid out ("Level 7 - Scattered 6").
+    std::string levelText;
     // The Auto label: its built-in colour until the first click, then green
     // while automatic removal is on and grey while it is off.
     Colour autoColour = 0x00BA7474;

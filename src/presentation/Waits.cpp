@@ -35,6 +35,21 @@ void Waits::flashMessage(const std::string& text) {
     frame_.playAreaEnabled = wasEnabled;
 }
 
+void Waits::showSummary(const std::string& text, uint32_t ms) {
+    const bool wasEnabled = frame_.playAreaEnabled;
+    frame_.playAreaEnabled = false;
+    summaryDismissed_ = false;
+    view_.showSummary(text);
+    const uint32_t start = platform_.tickCount();
+    while (!summaryDismissed_) {
+        const uint32_t elapsed = TicksSince(platform_.tickCount(), start);
+        if (elapsed >= ms) break;
+        platform_.waitForMessages(std::min<uint32_t>(ms - elapsed, 50));
+    }
+    view_.hideSummary();
+    frame_.playAreaEnabled = wasEnabled;
+}
+
 void Waits::showHintBubble(const Board& board, int x, int y, const std::string& l1,
                            const std::string& l2, const std::string& l3) {
     frame_.playAreaEnabled = false;

@@ -21,6 +21,11 @@ class Waits {
     void delay(uint32_t ms);
     // Shows text in the message panel, blinking green and yellow six times.
     void flashMessage(const std::string& text);
+    // Shows the summary panel with text until ms have passed or the player
+    // dismisses it, whichever comes first.
+    void showSummary(const std::string& text, uint32_t ms);
+    // The player clicked the summary away.
+    void dismissSummary() { summaryDismissed_ = true; }
     // Shows the hint bubble with three lines near cell (x, y) for a second.
     void showHintBubble(const Board& board, int x, int y, const std::string& l1,
                         const std::string& l2, const std::string& l3);
@@ -29,6 +34,7 @@ class Waits {
     Platform& platform_;
     FrameView& view_;
     FrameModel& frame_;
+    bool summaryDismissed_ = false;
 };
 
 }  // namespace quellion

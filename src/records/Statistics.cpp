@@ -26,7 +26,7 @@ char ModeLetter(Mode mode) {
 
 std::string FormatStatsRecord(const StatsRecord& r) {
     return r.date + "," + r.mode + "," + r.outcome + "," + std::to_string(r.cells) + "," +
-           std::to_string(r.tick) + ",\r\n";
+           std::to_string(r.tick) + "," + (r.helped ? "H," : "") + "\r\n";
 }
 
 std::string AppendedStats(std::string text, const StatsRecord& record) {
@@ -100,6 +100,7 @@ std::vector<StatsRecord> ParseStats(const std::string& text) {
         r.mode = mode.empty() ? '\0' : mode.front();
         r.outcome = outcome.empty() ? '\0' : outcome.front();
         r.tick = tick;
+        r.helped = NextField(rest) == "H";
         out.push_back(std::move(r));
     }
     return out;
@@ -175,6 +176,7 @@ StatsChart CountStats(const std::vector<StatsRecord>& records, StatsView view, S
         if (!Passes(r, filter)) continue;
         const bool won = r.outcome == 'W';
         chart.played++;
+        chart.helped += r.helped;
         (won ? chart.completed : chart.incomplete)++;
         int bucket = 0;
         switch (view) {

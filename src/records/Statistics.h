@@ -1,6 +1,6 @@
 // The statistics file "qn/stats.qn": one line per finished game, five
-// comma-terminated fields ended by CR LF, and the counts the statistics
-// chart draws from it.
+// comma-terminated fields (a sixth for a helped game) ended by CR LF, and
+// the counts the statistics chart draws from it.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,10 @@ struct StatsRecord {
     char outcome = 'W';  // W level completed, Q quit, F time ran out
     int cells = 0;       // MaxX x MaxY when the level was laid out
     int32_t tick = 0;    // the millisecond tick count when the program started
+    // The player took help (an undo, a hint). Written as a sixth field "H"
+    // only then, so a line of an unhelped game stays as it always was and
+    // older readers, which stop after the fifth field, read every line.
+    bool helped = false;
 };
 
 char ModeLetter(Mode mode);
@@ -63,6 +67,8 @@ StatsScale ScaleOf(StatsView view);
 // Green counts completed levels ("W"), red counts games quit or out of time.
 struct StatsChart {
     int played = 0, completed = 0, incomplete = 0, grandTotal = 0;
+    // Of the games played, those the player took help in.
+    int helped = 0;
     std::vector<int> green, red;
 };
 

@@ -87,16 +87,39 @@ const std::vector<CommandSpec>& CommandTable() {
          .caption = "&Quit",
          .functionKey = 12,
          .enabling = E::DuringGame},
+        {.id = C::Pause,
+         .menu = "mGame",
+         .name = "mPause",
+         .caption = "&Pause",
+         .keys = "P; Pause",
+         .checkable = true,
+         .separatorBefore = true,
+         .enabling = E::WhilePlaying},
+        {.id = C::Undo,
+         .menu = "mGame",
+         .name = "mUndo",
+         .caption = "&Undo",
+         .keys = "Ctrl+Z",
+         .enabling = E::WhenUndoable},
+        // The three shots that score most now, for five points.
+        {.id = C::Hint,
+         .menu = "mGame",
+         .name = "mHint",
+         .caption = "&Hint",
+         .keys = "H",
+         .enabling = E::DuringGame},
         {.id = C::SaveGame,
          .menu = "mGame",
          .name = "mSave",
          .caption = "Save Game",
+         .keys = "Ctrl+S",
          .separatorBefore = true,
          .enabling = E::AfterFirstGame},
         {.id = C::LoadGame,
          .menu = "mGame",
          .name = "mLoad",
          .caption = "Load Game",
+         .keys = "Ctrl+O",
          .enabling = E::AtStartup},
         {.id = C::Settings,
          .menu = "mOptions",
@@ -174,7 +197,7 @@ const CommandSpec& Command(CommandId id) {
     return CommandTable().front();
 }
 
-bool CommandEnabled(const CommandSpec& command, Phase phase, bool everPlayed) {
+bool CommandEnabled(const CommandSpec& command, Phase phase, bool everPlayed, bool canUndo) {
     switch (command.enabling) {
         case Enabling::Always:
         case Enabling::AtStartup:
@@ -185,6 +208,10 @@ bool CommandEnabled(const CommandSpec& command, Phase phase, bool everPlayed) {
             return phase == Phase::Busy || phase == Phase::Playing;
         case Enabling::AfterFirstGame:
             return everPlayed;
+        case Enabling::WhilePlaying:
+            return phase == Phase::Playing;
+        case Enabling::WhenUndoable:
+            return phase == Phase::Playing && canUndo;
     }
     return true;
 }

@@ -27,6 +27,9 @@ enum class CommandId : uint8_t {
     NextLevel,
     ShowWords,
     Quit,
+    Pause,
+    Undo,
+    Hint,
     SaveGame,
     LoadGame,
     Settings,
@@ -56,6 +59,10 @@ enum class Enabling : uint8_t {
     // As start-up leaves it (Load Game when a saved game exists, Word when
     // there are word lists).
     AtStartup,
+    // While a game is being played (Pause).
+    WhilePlaying,
+    // While there is a move to take back (Undo).
+    WhenUndoable,
 };
 
 struct CommandSpec {
@@ -64,6 +71,9 @@ struct CommandSpec {
     const char* name;     // component name
     const char* caption;  // with "&" before the access key
     int functionKey = 0;  // F1..F12 as 1..12, 0 for none
+    // Other shortcuts in the portable text of key sequences, separated by
+    // "; " ("Ctrl+S", "P; Pause"); "" for none.
+    const char* keys = "";
     bool visible = true;
     bool checkable = false;
     bool separatorBefore = false;
@@ -84,7 +94,8 @@ const std::vector<CommandSpec>& CommandTable();
 const CommandSpec& Command(CommandId id);
 
 // Whether an entry (or, with onlyWhileIdle, a menu) is enabled in a phase.
-bool CommandEnabled(const CommandSpec& command, Phase phase, bool everPlayed);
+// canUndo: the game has a move to take back.
+bool CommandEnabled(const CommandSpec& command, Phase phase, bool everPlayed, bool canUndo = false);
 bool MenuEnabled(const MenuSpec& menu, Phase phase);
 
 // The mode an entry of the Mode menu selects, and the entry of a mode.

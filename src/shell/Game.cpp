@@ -17,6 +17,8 @@
 #include "presentation/Banner.h"
 #include "presentation/Style.h"
 #include "presentation/Waits.h"
+#include "shell/PositionText.h"
+#include "shell/SavedGame.h"
 
 namespace quellion {
 
@@ -53,6 +55,7 @@ struct Game::Units {
     Tick tick;
     Shot shot;
     TimedEvents timed;
+    ShotPreview preview;
     // Handlers that change the board (a click, the clock, the periodic
     // events, the game tick) let window messages run in their middle; one
     // of them arriving there is dropped, so no board is changed halfway
@@ -111,13 +114,19 @@ void Game::setWordListChecks(std::vector<bool> checked) {
 }
 
 void Game::newGame() {
+    pause_ = {};
+    undoSteps_.clear();
     if (state_.mode == Mode::BlockRelease) holdPlayerChoices();
+    forgetHints();
     units_->setup.startNewGame();
     aimAfterChange();
 }
 
 void Game::nextLevel() {
+    pause_ = {};
+    undoSteps_.clear();
     if (state_.mode == Mode::BlockRelease) holdPlayerChoices();
+    forgetHints();
     units_->tick.stepLevel();
     units_->setup.startNewGame();
     aimAfterChange();
@@ -125,6 +134,8 @@ void Game::nextLevel() {
 
 void Game::quit() {
     Context& c = units_->ctx;
+    pause_ = {};
+    undoSteps_.clear();
     frame_.playAreaEnabled = false;
     state_.phase = Phase::Idle;
     c.frameView.frameChanged(FramePart::Commands);
@@ -137,6 +148,8 @@ void Game::quit() {
     board_.ResetGrid();
     units_->aim.forgetHighlight();
     units_->aim.forgetMark();
+    forgetHints();
+    showPreview();
     c.boardView.paintBackground(0);
     c.boardView.drawField();
 }
@@ -188,6 +201,8 @@ void Game::givePlayerChoicesBack() {
 }
 
 void Game::toggleGravity() {
+    // Nothing of the board changes while the game is paused.
+    if (pause_.paused) return;
     units_->switches.toggleGravity();
     aimAfterChange();
 }
@@ -202,11 +217,13 @@ void Game::gravityHotSpot(int& column, int& row) const {
 }
 
 void Game::toggleMagnetism() {
+    if (pause_.paused) return;
     units_->switches.toggleMagnetism();
     aimAfterChange();
 }
 
 void Game::toggleDeflections() {
+    if (pause_.paused) return;
     units_->switches.toggleDeflections();
     aimAfterChange();
 }
@@ -216,6 +233,7 @@ void Game::toggleBanner() {
 }
 
 void Game::toggleAutoMatch() {
+    if (pause_.paused) return;
     const bool on = !options_.checked(Opt::AutoMatch);
     options_.setChecked(Opt::AutoMatch, on);
     frame_.strip.autoColour = on ? kGreen : RGB(128, 128, 128);
@@ -223,6 +241,7 @@ void Game::toggleAutoMatch() {
 }
 
 void Game::askBonusWord() {
+    if (pause_.paused) return;
     units_->scoring.bonusClicked();
 }
 
@@ -245,36 +264,47 @@ void Game::pointerMoved(int px, int py) {
         return;
     }
     units_->aim.pointerMoved(px, py);
+    showPreview();
 }
 
 void Game::pointerLeft() {
     units_->aim.movePointer(-1, -1);
     units_->aim.follow();
+    showPreview();
 }
 
 ClickOutcome Game::click() {
-    if (!frame_.playAreaEnabled || units_->handlersRunning > 0) return ClickOutcome::Ignored;
+    if (!frame_.playAreaEnabled || pause_.paused || units_->handlersRunning > 0)
+        return ClickOutcome::Ignored;
     HandlerScope scope(units_->handlersRunning);
     // The click aims from its own position: the board may have changed under
     // a pointer that has not moved since.
     units_->aim.follow();
     int x, y;
     if (!units_->aim.pointedCell(x, y)) return ClickOutcome::Ignored;
+    // The position before the move, kept when the click turns out to be one.
+    std::string before = PrintPosition(board_, state_);
+    const uint32_t game = units_->setup.gamesStarted();
+    forgetHints();
     const ClickOutcome outcome = units_->shot.clickCell(x, y);
     if (outcome == ClickOutcome::Nothing) units_->ctx.sound(Effect::WastedClick);
+    if (outcome != ClickOutcome::Nothing && game == units_->setup.gamesStarted()) {
+        keepUndoStep(std::move(before));
+        units_->ctx.frameView.frameChanged(FramePart::Commands);
+    }
     aimAfterChange();
     return outcome;
 }
 
 void Game::clockTick() {
-    if (units_->handlersRunning > 0) return;
+    if (units_->handlersRunning > 0 || pause_.paused) return;
     HandlerScope scope(units_->handlersRunning);
     units_->tick.clockTick();
     aimAfterChange();
 }
 
 void Game::periodicTick() {
-    if (units_->handlersRunning > 0) return;
+    if (units_->handlersRunning > 0 || pause_.paused) return;
     HandlerScope scope(units_->handlersRunning);
     units_->timed.periodicTick();
     aimAfterChange();
@@ -282,6 +312,53 @@ void Game::periodicTick() {
 
 void Game::aimAfterChange() {
     if (frame_.playAreaEnabled && state_.phase == Phase::Playing) units_->aim.follow();
+    showPreview();
+}
+
+void Game::showPreview() {
+    Units& u = *units_;
+    const bool wanted = options_.checked(Opt::ShowShot) && state_.phase == Phase::Playing &&
+                        u.aim.highlightedX() > 0;
+    const bool changed =
+        wanted ? u.preview.update(u.ctx, u.aim, u.aim.highlightedX(), u.aim.highlightedY())
+               : u.preview.clear();
+    if (changed) u.ctx.boardView.previewChanged();
+}
+
+void Game::toggleShowShot() {
+    options_.setChecked(Opt::ShowShot, !options_.checked(Opt::ShowShot));
+    units_->ctx.frameView.frameChanged(FramePart::Strip);
+    showPreview();
+}
+
+const ShotForecast* Game::preview() const {
+    return units_->preview.current();
+}
+
+ShotForecast Game::forecast(int x, int y) {
+    Units& u = *units_;
+    return u.preview.sandbox().forecast(u.ctx, u.aim, x, y);
+}
+
+const ShotSandbox& Game::sandbox() const {
+    return units_->preview.sandbox();
+}
+
+void Game::hint() {
+    Units& u = *units_;
+    if (state_.phase != Phase::Playing || !frame_.playAreaEnabled || u.handlersRunning > 0) return;
+    HandlerScope scope(u.handlersRunning);
+    hints_ = BestShots(u.preview.sandbox(), u.ctx, u.aim, 3);
+    state_.Helped = true;
+    u.scoring.updateCounter(-5);
+    u.ctx.boardView.previewChanged();
+    if (hints_.empty()) u.waits.showHintBubble(board_, 7, 8, "Hint", "No shot", "scores now");
+}
+
+void Game::forgetHints() {
+    if (hints_.empty()) return;
+    hints_.clear();
+    units_->ctx.boardView.previewChanged();
 }
 
 bool Game::landingOf(int sx, int sy, int& landX, int& landY) const {
@@ -310,7 +387,7 @@ void Game::bannerTick() {
 }
 
 void Game::idle() {
-    if (units_->handlersRunning > 0) return;
+    if (units_->handlersRunning > 0 || pause_.paused) return;
     HandlerScope scope(units_->handlersRunning);
     units_->tick.gameTick();
     aimAfterChange();
@@ -429,6 +506,8 @@ void Game::setPosition(const Board& board, const PlayState& values) {
 
     u.aim.forgetHighlight();
     u.aim.forgetMark();
+    forgetHints();
+    showPreview();
     frame_.counter = state_.Score;
     u.ctx.frameView.frameChanged(FramePart::Score);
     if (state_.mode == Mode::Word) {
@@ -440,6 +519,244 @@ void Game::setPosition(const Board& board, const PlayState& values) {
     u.ctx.platform.setIdleHandler(state_.phase == Phase::Playing);
     u.ctx.frameView.frameChanged(FramePart::Commands);
     u.ctx.boardView.drawField();
+}
+
+// ---------------------------------------------------------------------------
+// Pause, saved games and undo
+
+void Game::setSavedGamePath(const std::string& path) {
+    units_->ctx.savedGamePath = path;
+}
+
+PauseState Game::schedule() const {
+    if (pause_.paused) return pause_;
+    Platform& p = units_->ctx.platform;
+    PauseState s;
+    s.at = p.tickCount();
+    uint32_t due = 0, every = 0;
+    s.clockRunning = p.timerSchedule(TimerId::Clock, due, every);
+    if (p.timerSchedule(TimerId::Periodic, due, every)) {
+        s.periodicDueMs = due;
+        s.periodicEveryMs = every;
+    }
+    return s;
+}
+
+bool Game::pause() {
+    if (pause_.paused || state_.phase != Phase::Playing || units_->handlersRunning > 0)
+        return false;
+    Context& c = units_->ctx;
+    pause_ = schedule();
+    pause_.paused = true;
+    c.platform.stopTimer(TimerId::Clock);
+    c.platform.stopTimer(TimerId::Periodic);
+    c.platform.setIdleHandler(false);
+    frame_.playAreaEnabled = false;
+    units_->aim.forgetHighlight();
+    units_->aim.forgetMark();
+    c.frameView.frameChanged(FramePart::Commands);
+    return true;
+}
+
+void Game::resume() {
+    if (!pause_.paused) return;
+    Context& c = units_->ctx;
+    const uint32_t now = c.platform.tickCount();
+    const uint32_t away = now - pause_.at;
+    // Every reading of the clock the game keeps moves on by the time away,
+    // so nothing falls due and no time is charged for it.
+    state_.GameStartTick += away;
+    state_.ClockTick = now;
+    for (auto& column : board_.Cells)
+        for (Cell& cell : column)
+            if (cell.Expiry != 0) cell.Expiry += away;
+    const PauseState was = pause_;
+    pause_ = {};
+    if (was.clockRunning) c.platform.startTimer(TimerId::Clock, 500);
+    if (was.periodicEveryMs > 0)
+        c.platform.startTimerAfter(TimerId::Periodic, static_cast<int>(was.periodicDueMs),
+                                   static_cast<int>(was.periodicEveryMs));
+    frame_.playAreaEnabled = true;
+    c.platform.setIdleHandler(true);
+    c.frameView.frameChanged(FramePart::Commands);
+    aimAfterChange();
+}
+
+std::string Game::savedGameText() const {
+    if (state_.phase != Phase::Playing) return {};
+    const PauseState now = schedule();
+    SavedGame g;
+    g.playedMs = now.at - state_.GameStartTick;
+    g.clockRunning = now.clockRunning;
+    g.periodicDueMs = now.periodicDueMs;
+    g.periodicEveryMs = now.periodicEveryMs;
+    g.random = units_->ctx.rng.state();
+    g.options = options_;
+    for (int x = 0; x < kGridSize; x++)
+        for (int y = 0; y < kGridSize; y++)
+            g.board.Cells[x][y] = board_.Cells[x][y];
+    g.board.MaxX = board_.MaxX;
+    g.board.MaxY = board_.MaxY;
+    g.board.Rings = board_.Rings;
+    g.board.CellWH = board_.CellWH;
+    g.board.TileW = board_.TileW;
+    g.board.TileH = board_.TileH;
+    for (auto& column : g.board.Cells)
+        for (Cell& cell : column)
+            if (cell.Expiry != 0) {
+                const uint32_t left = cell.Expiry - now.at;
+                // Already due (or due this moment): due at once after a load.
+                cell.Expiry = left == 0 || left > 0x80000000u ? 1 : left;
+            }
+    // The pointer's highlight is no part of the game.
+    releaseHighlight(g.board);
+    g.values = state_;
+    g.values.GameStartTick = 0;
+    g.values.ClockTick = 0;
+    return PrintSavedGame(g);
+}
+
+bool Game::loadSavedGame(const std::string& text, std::string& fault) {
+    if (state_.phase == Phase::Busy || state_.phase == Phase::Closing ||
+        units_->handlersRunning > 0) {
+        fault = "the game is busy; try again in a moment";
+        return false;
+    }
+    SavedGame g;
+    if (!ParseSavedGame(text, g, fault)) return false;
+    Context& c = units_->ctx;
+    c.platform.stopTimer(TimerId::Clock);
+    c.platform.stopTimer(TimerId::Periodic);
+    undoSteps_.clear();
+
+    // The options that shaped the saved game are the player's again.
+    for (const OptionSpec& spec : Options::table()) {
+        switch (spec.kind) {
+            case OptionKind::Check:
+            case OptionKind::Radio:
+                // A radio button is set by checking the one of its group.
+                if (spec.kind == OptionKind::Check || g.options.checked(spec.id))
+                    options_.setChecked(spec.id, g.options.checked(spec.id));
+                break;
+            case OptionKind::Combo:
+            case OptionKind::Edit:
+                options_.setText(spec.id, g.options.text(spec.id));
+                break;
+            case OptionKind::Spin:
+            case OptionKind::Colour:
+                options_.setValue(spec.id, g.options.value(spec.id));
+                break;
+            case OptionKind::Slider:
+                break;
+        }
+    }
+    const uint32_t now = c.platform.tickCount();
+    for (auto& column : g.board.Cells)
+        for (Cell& cell : column)
+            if (cell.Expiry != 0) cell.Expiry += now;
+    g.values.GameStartTick = now - g.playedMs;
+    g.values.ClockTick = now;
+    releaseHighlight(g.board);
+    setPosition(g.board, g.values);
+    showLoadedFrame();
+    // Last: a window's new background draws colours from the generator too.
+    c.rng.setState(g.random);
+
+    // It comes back paused: the player says when it goes on.
+    c.platform.setIdleHandler(false);
+    pause_ = {true, now, g.clockRunning, g.periodicDueMs, g.periodicEveryMs};
+    frame_.playAreaEnabled = false;
+    c.frameView.frameChanged(FramePart::Commands);
+    return true;
+}
+
+// The frame around a loaded board: the window's size, the clock, the
+// caption and the labels a new game of the mode would show.
+void Game::showLoadedFrame() {
+    Context& c = units_->ctx;
+    c.frameView.layoutWindow(board_.TileW * board_.MaxX + 24, board_.TileH * board_.MaxY + 104);
+    frame_.strip.clockVisible = pause_.clockRunning || options_.checked(Opt::Timer);
+    frame_.strip.togglesVisible = true;
+    frame_.strip.stylesVisible = state_.mode != Mode::Card;
+    units_->tick.showTimeLeft();
+    static const char* const kCaptions[] = {"Word Quellion", "Math Quellion", "Card Quellion",
+                                            "Block Quellion", "Block Release"};
+    frame_.caption = kCaptions[static_cast<int>(state_.mode)];
+    c.frameView.frameChanged(FramePart::Caption);
+    LabelState& bonus = frame_.bonus;
+    bonus.visible = state_.mode != Mode::Block && state_.mode != Mode::BlockRelease;
+    bonus.enabled = bonus.visible;
+    if (state_.mode == Mode::Word)
+        bonus.caption = state_.BonusWord;
+    else if (state_.Target != 0)
+        bonus.caption = std::to_string(state_.Target);
+    c.frameView.frameChanged(FramePart::Bonus);
+    c.frameView.frameChanged(FramePart::Strip);
+    c.boardView.paintBackground(0);
+    c.boardView.drawField();
+}
+
+// A position kept while the pointer was on a shooter holds that shooter
+// highlighted; the aim highlights again whatever the pointer is on now.
+void Game::releaseHighlight(Board& board) const {
+    for (auto& column : board.Cells)
+        for (Cell& cell : column)
+            if (cell.Selected) {
+                units_->rules->unhighlight(cell);
+                cell.FontColor = style_.pTileFontColor;
+                cell.Selected = false;
+            }
+}
+
+void Game::keepUndoStep(std::string position) {
+    dropStaleUndoSteps();
+    undoSteps_.push_back({units_->setup.gamesStarted(), std::move(position)});
+    while (undoSteps_.size() > kUndoSteps)
+        undoSteps_.pop_front();
+}
+
+void Game::dropStaleUndoSteps() {
+    // A level won or a game lost since started a new game: its steps are gone.
+    const uint32_t game = units_->setup.gamesStarted();
+    if (!undoSteps_.empty() && undoSteps_.back().game != game) undoSteps_.clear();
+}
+
+bool Game::canUndo() const {
+    return state_.phase == Phase::Playing && !pause_.paused && !undoSteps_.empty() &&
+           undoSteps_.back().game == units_->setup.gamesStarted();
+}
+
+bool Game::undo() {
+    dropStaleUndoSteps();
+    if (!canUndo() || units_->handlersRunning > 0) return false;
+    HandlerScope scope(units_->handlersRunning);
+    const std::string position = std::move(undoSteps_.back().position);
+    undoSteps_.pop_back();
+    Board board(style_);
+    PlayState values = state_;
+    TextError err;
+    if (!ParsePosition(position, board, values, err)) return false;
+    // The clock is not taken back.
+    values.TimeLimitMs = state_.TimeLimitMs;
+    values.GameStartTick = state_.GameStartTick;
+    values.ClockTick = state_.ClockTick;
+    values.Helped = true;
+    releaseHighlight(board);
+    setPosition(board, values);
+    // Drawing the field paints its tiles only: a cell the move filled is
+    // emptied on the screen too.
+    for (int x = 1; x <= board_.MaxX; x++)
+        for (int y = 1; y <= board_.MaxY; y++) {
+            const Cell& c = board_.Cells[x][y];
+            if (c.Face.empty() && !c.Occupied) units_->ctx.boardView.eraseCell(x, y);
+        }
+    units_->scoring.updateCounter(-5);
+    aimAfterChange();
+    return true;
+}
+
+void Game::dismissSummary() {
+    units_->waits.dismissSummary();
 }
 
 }  // namespace quellion

@@ -3,6 +3,7 @@
 // tests drive. Its state is private; rules read numbers, never labels.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "dictionary/Dictionary.h"
 #include "engine/PlayState.h"
 #include "engine/Shot.h"
+#include "engine/ShotPreview.h"
 #include "options/Options.h"
 #include "options/SettingsFile.h"
 #include "presentation/FrameModel.h"
@@ -32,6 +34,20 @@ struct PlayerChoices {
     std::string lGravity;
     bool FullGravity = false, PerimeterMorphing = false, RandomAdditions = false;
     int Colors = 0, MinBlocks = 0, nRings = 0, GravityTag = 0;
+};
+
+// What a pause stopped, to start again on resume.
+struct PauseState {
+    bool paused = false;
+    uint32_t at = 0;  // the clock reading when it began
+    bool clockRunning = false;
+    uint32_t periodicDueMs = 0, periodicEveryMs = 0;
+};
+
+// The position before a move, to take back.
+struct UndoStep {
+    uint32_t game = 0;  // the game it belongs to (GameSetup::gamesStarted)
+    std::string position;
 };
 
 class Game {
@@ -100,6 +116,29 @@ class Game {
     void delay(uint32_t ms);
     void showNextBanner();
 
+    // ---- pause, saved games, undo (GameKeeping.cpp) ----
+    // Stops the clock, the periodic events and the game tick and takes no
+    // clicks; false when no game runs or one of its handlers is running.
+    bool pause();
+    // Goes on where the pause stopped; the time paused is never charged.
+    void resume();
+    bool paused() const { return pause_.paused; }
+    // The running game as a saved game's text (see SavedGame.h); empty when
+    // no game runs.
+    std::string savedGameText() const;
+    // Puts a saved game in place of the running one, paused. False, with
+    // the fault, when the text is refused; the running game then stays.
+    bool loadSavedGame(const std::string& text, std::string& fault);
+    // Takes back the last shot or removal by click: the position before it
+    // comes back, less 5 points, and the game counts as helped. False when
+    // there is no step to take back.
+    bool undo();
+    bool canUndo() const;
+    // The summary panel was clicked away.
+    void dismissSummary();
+    // Where the saved game lives: a new game removes it.
+    void setSavedGamePath(const std::string& path);
+
     // ---- start-up and shutdown ----
     void restore(const SavedState& saved);
     SavedState saved() const;
@@ -145,12 +184,38 @@ class Game {
     // the shooter cannot fire or its lane has no landing cell.
     bool landingOf(int sx, int sy, int& landX, int& landY) const;
 
+    // ---- previews and hints ----
+    // "Show the shot" on or off, the strip's label following.
+    void toggleShowShot();
+    // Where the aimed shooter's tile would come to rest and what it would
+    // match, while "Show the shot" is on and a shooter is aimed; else null.
+    const ShotForecast* preview() const;
+    // The forecast of any shooter's shot, whatever the option.
+    ShotForecast forecast(int x, int y);
+    // Game › Hint: the three shooters whose shots score most now, best
+    // first. It costs five points and marks the game as helped; when no
+    // shot scores, the hint bubble says so.
+    void hint();
+    // The shooters the last hint named, until the next click or game.
+    const std::vector<ShotForecast>& hints() const { return hints_; }
+    // The copy the last preview or hint played on, as that shot left it.
+    const ShotSandbox& sandbox() const;
+
   private:
     struct Units;
+    static constexpr size_t kUndoSteps = 10;
+    PauseState schedule() const;
+    void keepUndoStep(std::string position);
+    void dropStaleUndoSteps();
+    void showLoadedFrame();
+    void releaseHighlight(Board& board) const;
     void holdPlayerChoices();
     void givePlayerChoicesBack();
     // The board or the switches may have changed: the aim follows.
     void aimAfterChange();
+    // The aim may have moved or the board changed: the preview follows.
+    void showPreview();
+    void forgetHints();
 
     Options& options_;
     TileStyle style_;
@@ -161,6 +226,9 @@ class Game {
     bool totd_ = true;
     int lastTip_ = 0;
     std::optional<PlayerChoices> heldChoices_;
+    PauseState pause_;
+    std::deque<UndoStep> undoSteps_;
+    std::vector<ShotForecast> hints_;
 };
 
 }  // namespace quellion

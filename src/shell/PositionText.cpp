@@ -55,6 +55,8 @@ const NumberValue kNumbers[] = {
     // The music choice: -1 for none, else the track playing.
     {"Music", -1, INT32_MAX, [](const PlayState& s) -> int64_t { return s.toggles.MusikTag; },
      [](PlayState& s, int64_t v) { s.toggles.MusikTag = static_cast<int>(v); }},
+    {"Helped", 0, 1, [](const PlayState& s) -> int64_t { return s.Helped; },
+     [](PlayState& s, int64_t v) { s.Helped = v != 0; }},
 };
 
 struct TextValue {

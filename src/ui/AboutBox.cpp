@@ -72,6 +72,8 @@ AboutBox::AboutBox(const QString& qnDir, QWidget* parent) : QDialog(parent) {
     support_->setObjectName("Support");
     support_->setCursor(Qt::PointingHandCursor);
     text->addWidget(support_);
+    // Without an address there is no line to show.
+    support_->setVisible(HasAddress(kSupportEmail));
     inside->addLayout(text);
     column->addWidget(panel_);
 

@@ -23,6 +23,8 @@ BoardCanvas::~BoardCanvas() {
 void BoardCanvas::attach(const Game& game) {
     game_ = &game;
     painter_ = std::make_unique<TilePainter>(game, rng_, pictures_);
+    preview_ = std::make_unique<PreviewPainter>(game);
+    area_->setOverlay([this](QPainter& p) { preview_->paint(p, area_->image(), area_->scale()); });
     QObject::connect(area_, &PlayArea::resized, area_, [this] { refit(); });
     refit();
 }
@@ -42,6 +44,10 @@ bool BoardCanvas::refit() {
         painter_->drawLandingMark(area_->image(), game_->markX(), game_->markY());
     area_->update();
     return true;
+}
+
+void BoardCanvas::previewChanged() {
+    area_->update();
 }
 
 void BoardCanvas::loadStyleTextures(const std::string& name) {

@@ -11,6 +11,7 @@
 #include "options/Options.h"
 #include "presentation/Gradient.h"
 #include "shell/Game.h"
+#include "ui/PreviewPainter.h"
 #include "ui/TilePainter.h"
 
 namespace quellion::ui {
@@ -36,6 +37,7 @@ class BoardCanvas : public BoardView {
     void paintBackground(int mode) override;
     void drawLandingMark(int x, int y) override;
     void setBusyCursor(bool busy) override;
+    void previewChanged() override;
 
     // The device pixels the control strip keeps under the board.
     static constexpr int kStripRoom = 18;
@@ -63,6 +65,7 @@ class BoardCanvas : public BoardView {
     const Game* game_ = nullptr;
     TilePictures pictures_;
     std::unique_ptr<TilePainter> painter_;
+    std::unique_ptr<PreviewPainter> preview_;
     bool busy_ = false;
     Background background_;
 };

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QSpinBox>
 
 #include "ui/StripWidgets.h"
@@ -35,10 +36,14 @@ ColoursDialog::ColoursDialog(std::function<void()> renewBackground, QWidget* par
     : QDialog(parent), renewBackground_(std::move(renewBackground)), go_(new QLabel(this)) {
     setWindowTitle("frmRGB");
     setObjectName("frmRGB");
-    setFixedSize(249, 355);
+    // Taller than the bare form: each field has its label, and the dialog a
+    // Close button.
+    setFixedSize(249, 428);
     chooseColour = [this](QColor start) { return QColorDialog::getColor(start, this); };
 
     const char* names[] = {"r1", "g1", "b1", "r2", "g2", "b2"};
+    const QString captions[] = {tr("Red"), tr("Green"), tr("Blue")};
+    const QString rows[] = {tr("top colour %1"), tr("bottom colour %1")};
     for (size_t i = 0; i < fields_.size(); i++) {
         QSpinBox* f = new QSpinBox(this);
         f->setObjectName(names[i]);
@@ -46,11 +51,18 @@ ColoursDialog::ColoursDialog(std::function<void()> renewBackground, QWidget* par
         f->setSingleStep(10);
         f->setValue(0);
         f->setFixedWidth(58);
-        // r1Change: the main background is renewed at every change.
+        // r1Change: the main background is renewed at every change, and the
+        // preview follows the fields.
         connect(f, &QSpinBox::valueChanged, this, [this] {
             if (renewBackground_) renewBackground_();
+            showPreview();
         });
         fields_[i] = f;
+        f->setAccessibleName(rows[i / 3].arg(captions[i % 3].toLower()));
+        auto* label = new QLabel(captions[i % 3], this);
+        label->setObjectName(QString(names[i]) + "Label");
+        label->setBuddy(f);
+        labels_[i] = label;
     }
     for (size_t i = 0; i < 2; i++) {
         rgb_[i] = new ClickLabel(this);
@@ -65,20 +77,48 @@ ColoursDialog::ColoursDialog(std::function<void()> renewBackground, QWidget* par
     go_->setObjectName("go");
     go_->setFixedSize(193, 255);
     go_->setFrameShape(QFrame::NoFrame);
-    preview_ = PreviewRamp(swatch_[0], swatch_[1], go_->width(), go_->height());
-    go_->setPixmap(QPixmap::fromImage(preview_));
+    close_ = new QPushButton(tr("Close"), this);
+    close_->setObjectName("Close");
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 
-    // Three fields and a swatch above the preview, three and a swatch below.
-    fields_[0]->move(8, 8);
-    fields_[1]->move(70, 8);
-    fields_[2]->move(132, 8);
-    rgb_[0]->move(210, 44);
-    go_->move(8, 40);
-    rgb_[1]->move(210, 276);
-    fields_[3]->move(8, 302);
-    fields_[4]->move(70, 302);
-    fields_[5]->move(132, 302);
+    // Three labelled fields and a swatch above the preview, three and a
+    // swatch below, the Close button at the bottom right.
+    for (size_t r = 0; r < 2; r++) {
+        auto* caption = new QLabel(rows[r], this);
+        QFont bold = caption->font();
+        bold.setBold(true);
+        caption->setFont(bold);
+        caption->move(8, r == 0 ? 4 : 326);
+    }
+    for (size_t i = 0; i < 3; i++) {
+        const int x = 8 + 62 * static_cast<int>(i);
+        labels_[i]->move(x, 22);
+        fields_[i]->move(x, 38);
+        labels_[i + 3]->move(x, 344);
+        fields_[i + 3]->move(x, 360);
+    }
+    go_->move(8, 68);
+    rgb_[0]->move(210, 72);
+    rgb_[1]->move(210, 304);
+    close_->adjustSize();
+    close_->move(width() - 8 - close_->width(), height() - 8 - close_->height());
     showSwatches();
+    showPreview();
+}
+
+void ColoursDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    showPreview();
+}
+
+// The preview shows the fields' colours, which a swatch click sets from the
+// swatches; a field at -1 stands for 0.
+void ColoursDialog::showPreview() {
+    auto channel = [this](size_t f) { return std::max(0, fields_[f]->value()); };
+    const QColor top(channel(0), channel(1), channel(2));
+    const QColor bottom(channel(3), channel(4), channel(5));
+    preview_ = PreviewRamp(top, bottom, go_->width(), go_->height());
+    go_->setPixmap(QPixmap::fromImage(preview_));
 }
 
 void ColoursDialog::showSwatches() {
@@ -103,8 +143,7 @@ void ColoursDialog::swatchClicked(int which) {
         fields_[f]->setValue(values[f]);
     }
     if (renewBackground_) renewBackground_();
-    preview_ = PreviewRamp(swatch_[0], swatch_[1], go_->width(), go_->height());
-    go_->setPixmap(QPixmap::fromImage(preview_));
+    showPreview();
 }
 
 }  // namespace quellion::ui

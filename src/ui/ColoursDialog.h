@@ -1,6 +1,6 @@
 // The background colours dialog (TfrmRGB): two colour swatches, their red,
-// green and blue in six number fields, and a preview ramp between them.
-// Every change renews the main window's background.
+// green and blue in six labelled number fields, a preview ramp between them
+// and a Close button. Every change renews the main window's background.
 #pragma once
 
 #include <QColor>
@@ -10,6 +10,7 @@
 #include <functional>
 
 class QLabel;
+class QPushButton;
 class QSpinBox;
 
 namespace quellion::ui {
@@ -37,13 +38,19 @@ class ColoursDialog : public QDialog {
     // A click on swatch 0 (rgb1, top) or 1 (rgb2, bottom).
     void swatchClicked(int which);
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void showSwatches();
+    void showPreview();
 
     std::function<void()> renewBackground_;
     std::array<QColor, 2> swatch_{QColor(0, 0, 0), QColor(0, 0, 0)};
     std::array<ClickLabel*, 2> rgb_{};
     std::array<QSpinBox*, 6> fields_{};  // r1 g1 b1 r2 g2 b2
+    std::array<QLabel*, 6> labels_{};
+    QPushButton* close_;
     QLabel* go_;
     QImage preview_;
 };

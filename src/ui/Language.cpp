@@ -201,9 +201,11 @@ QString LocalizedFileName(const QString& folder, const QString& name) {
 }
 
 QString TrCore(const std::string& latin1) {
-    if (latin1.empty()) return QString();
-    const QString text = QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size()));
-    if (Installed().isEmpty()) return text;
+    return TrCore(QString::fromLatin1(latin1.data(), static_cast<qsizetype>(latin1.size())));
+}
+
+QString TrCore(const QString& text) {
+    if (text.isEmpty() || Installed().isEmpty()) return text;
     // The banner pads its texts with spaces; the translation knows them bare.
     qsizetype first = 0, last = text.size();
     while (first < last && text[first].isSpace())

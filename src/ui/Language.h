@@ -39,6 +39,10 @@ QString LocalizedFileName(const QString& folder, const QString& name);
 // by part: its numbers, the texts in its places, its words. Core texts are
 // Latin-1; spaces around the text are kept as they are.
 QString TrCore(const std::string& latin1);
+QString TrCore(const QString& text);
+inline QString TrCore(const char* latin1) {
+    return TrCore(std::string(latin1));
+}
 
 // A message of the core's settings and file writers ("Unable to write to
 // <path>"), the path kept as it is.

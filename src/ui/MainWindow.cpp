@@ -11,14 +11,17 @@
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
 #include <QSplashScreen>
+#include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -38,11 +41,14 @@
 #include "ui/Canvas.h"
 #include "ui/ColoursDialog.h"
 #include "ui/GameEndNote.h"
+#include "ui/GameKeeper.h"
+#include "ui/HelpWindow.h"
 #include "ui/KeyboardAim.h"
 #include "ui/Language.h"
 #include "ui/NewsWindow.h"
 #include "ui/OptionsDialog.h"
 #include "ui/PlayArea.h"
+#include "ui/PlayOptionsPage.h"
 #include "ui/QtPlatform.h"
 #include "ui/SdlAudio.h"
 #include "ui/StatisticsDialog.h"
@@ -159,6 +165,10 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
 
     new KeyboardAim(*game_, playArea_);
     new AimSpeech(*game_, playArea_);
+    keeper_ = new GameKeeper(*game_, settings_, this, playArea_);
+    keeper_->report = [this](const QString& text) { frame_->setStatusText(text); };
+    connect(keeper_, &GameKeeper::savedGameChanged, this, &MainWindow::showPhase);
+
     connect(playArea_, &PlayArea::mouseMoved, this,
             [this](int x, int y) { game_->pointerMoved(x, y); });
     connect(playArea_, &PlayArea::clicked, this, [this] {
@@ -203,6 +213,7 @@ OptionsDialog* MainWindow::optionsDialog() {
         optionsDialog_->volumeChanged = [this](int position) { setMusicVolume(position); };
         optionsDialog_->setPictureFolder(qnDir_);
         optionsDialog_->setDictionary(dictionary_.get());
+        optionsDialog_->tabs()->addTab(new PlayOptionsPage(*keeper_), tr("Play"));
     }
     return optionsDialog_;
 }
@@ -210,6 +221,11 @@ OptionsDialog* MainWindow::optionsDialog() {
 AboutBox* MainWindow::aboutBox() {
     if (!about_) about_ = new AboutBox(qnDir_, this);
     return about_;
+}
+
+HelpWindow* MainWindow::helpWindow() {
+    if (!help_) help_ = new HelpWindow(this);
+    return help_;
 }
 
 NewsWindow* MainWindow::newsWindow() {
@@ -272,8 +288,13 @@ void MainWindow::buildMenus() {
         QAction* a = menu->addAction(TrCore(c.caption));
         a->setObjectName(c.name);
         a->setVisible(c.visible);
+        // An address the build does not name has no entry.
+        if ((c.id == CommandId::VisitWebSite && !HasAddress(kWebSite)) ||
+            (c.id == CommandId::EmailSupport && !HasAddress(kSupportEmail)))
+            a->setVisible(false);
         a->setCheckable(c.checkable);
         if (c.functionKey > 0) a->setShortcut(QKeySequence(Qt::Key_F1 + (c.functionKey - 1)));
+        if (*c.keys) a->setShortcuts(QKeySequence::listFromString(c.keys));
         Mode mode;
         if (ModeOfCommand(c.id, mode)) modes->addAction(a);
         const CommandId id = c.id;
@@ -289,7 +310,7 @@ void MainWindow::buildMenus() {
 void MainWindow::runCommand(CommandId id) {
     Mode mode;
     if (ModeOfCommand(id, mode)) {
-        game_->changeMode(mode);
+        if (keeper_->mayEndGame()) game_->changeMode(mode);
         return;
     }
     switch (id) {
@@ -297,13 +318,28 @@ void MainWindow::runCommand(CommandId id) {
             close();
             break;
         case CommandId::NewGame:
-            game_->newGame();
+            if (keeper_->mayEndGame()) game_->newGame();
             break;
         case CommandId::NextLevel:
-            game_->nextLevel();
+            if (keeper_->mayEndGame()) game_->nextLevel();
             break;
         case CommandId::Quit:
-            game_->quit();
+            if (keeper_->mayEndGame()) game_->quit();
+            break;
+        case CommandId::Pause:
+            keeper_->togglePause();
+            break;
+        case CommandId::Undo:
+            keeper_->undo();
+            break;
+        case CommandId::SaveGame:
+            keeper_->saveGame();
+            break;
+        case CommandId::LoadGame:
+            keeper_->loadGame();
+            break;
+        case CommandId::Hint:
+            game_->hint();
             break;
         case CommandId::Background:
             renewBackground();
@@ -316,14 +352,11 @@ void MainWindow::runCommand(CommandId id) {
             showSettings();
             break;
         case CommandId::HowToPlay:
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            QDesktopServices::openUrl(
-                QUrl::fromLocalFile(qnDir_ + LocalizedFileName(qnDir_, "qn.htm")));
-            QApplication::restoreOverrideCursor();
+            showHelp();
             break;
         case CommandId::DictionaryLookup:
             platform_->processMessages();
-            openAddress(QString(kDictionaryBase) + kDictionarySearch);
+            lookUpWord();
             break;
         case CommandId::EmailSupport:
             openAddress(SupportMailLink(windowTitle()));
@@ -362,9 +395,6 @@ void MainWindow::runCommand(CommandId id) {
         case CommandId::Debug:
         case CommandId::Trace:
         case CommandId::ShowWords:
-        case CommandId::SaveGame:
-        case CommandId::LoadGame:
-            // The game keeps no saved-game format: these entries do nothing.
             break;
         case CommandId::ModeWord:
         case CommandId::ModeMath:
@@ -384,6 +414,7 @@ void MainWindow::showSettings() {
 // The keys belong to the game window again once a dialog is gone, also on a
 // desktop that does not hand the focus back by itself.
 int MainWindow::runModal(QDialog& dialog) {
+    keeper_->playerAway();
     const int result = dialog.exec();
     if (closing_) return QDialog::Rejected;
     activateWindow();
@@ -391,14 +422,49 @@ int MainWindow::runModal(QDialog& dialog) {
 }
 
 void MainWindow::openAddress(const QString& address) {
+    if (openAddressHook) {
+        openAddressHook(address);
+        return;
+    }
     QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
 }
 
+// The help page in a window of the game, beside the board.
+void MainWindow::showHelp() {
+    HelpWindow& help = *helpWindow();
+    help.showPage(qnDir_ + LocalizedFileName(qnDir_, "qn.htm"));
+    help.show();
+    help.raise();
+    help.activateWindow();
+}
+
+// The online dictionary searches the word the player gives; with no word it
+// asks for one instead of sending an empty search.
+void MainWindow::lookUpWord() {
+    bool ok = false;
+    const QString word = QInputDialog::getText(this, kDictionaryName, tr("Word to look up:"),
+                                               QLineEdit::Normal, QString(), &ok)
+                             .trimmed();
+    if (!ok) return;
+    if (word.isEmpty()) {
+        QMessageBox::information(this, kDictionaryName, tr("Please enter a word to look up."));
+        return;
+    }
+    openAddress(QString(kDictionaryBase) + kDictionarySearch +
+                QString::fromLatin1(QUrl::toPercentEncoding(word)));
+}
+
 void MainWindow::askForNews() {
-    const auto answer = QMessageBox::warning(
-        this, "Quellion", tr("Check our website via the internet for new announcements?"),
-        QMessageBox::Yes | QMessageBox::No);
-    if (answer == QMessageBox::No) return;
+    // A news address of the build is opened on the web once the player
+    // agrees; without one the news page shipped with the game is shown.
+    if (HasAddress(kNewsAddress)) {
+        const auto answer = QMessageBox::warning(
+            this, "Quellion", tr("Check our website via the internet for new announcements?"),
+            QMessageBox::Yes | QMessageBox::No);
+        if (answer == QMessageBox::No) return;
+        openAddress(kNewsAddress);
+        return;
+    }
     NewsWindow& news = *newsWindow();
     news.showPage(qnDir_ + LocalizedFileName(qnDir_, kNewsPage));
     platform_->processMessages();
@@ -429,8 +495,10 @@ void MainWindow::showPhase() {
     const bool everPlayed = game_ && game_->state().everPlayed;
     for (const CommandSpec& c : CommandTable()) {
         if (c.enabling == Enabling::AtStartup) continue;
-        actions_.at(c.id)->setEnabled(CommandEnabled(c, phase, everPlayed));
+        actions_.at(c.id)->setEnabled(
+            CommandEnabled(c, phase, everPlayed, game_ && game_->canUndo()));
     }
+    if (keeper_) keeper_->showState(action(CommandId::Pause), action(CommandId::LoadGame));
     for (const MenuSpec& m : Menus())
         menus_.at(m.name)->menuAction()->setEnabled(MenuEnabled(m, phase));
     if (game_) action(CommandOfMode(game_->mode()))->setChecked(true);
@@ -488,6 +556,8 @@ void MainWindow::loadWordLists() {
             platform_->processMessages();
         },
         11);
+    // The count-down ends with the lists: no wait text stays behind.
+    frame_->setStatusText(QString());
     game_->setDictionary(dictionary_.get());
     game_->setWordListChecks(std::vector<bool>(static_cast<size_t>(dictionary_->Count()), false));
     if (optionsDialog_) optionsDialog_->setDictionary(dictionary_.get());
@@ -556,7 +626,6 @@ void MainWindow::applyStartupSettings() {
     music_->setTracks(scan);
     frame_->setMusicNames(scan.names);
 
-    action(CommandId::LoadGame)->setEnabled(QFileInfo::exists(qnDir_ + "saved.game"));
     if (showTipsAtStartup()) tips().showTips();
     if (closing_) return;
     game_->delay(1);
@@ -570,16 +639,30 @@ void MainWindow::applyStartupSettings() {
     game_->showNextBanner();
 
     enableWordMode();
+    keeper_->offerToContinue();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_ && !keeper_->mayClose()) {
+        event->ignore();
+        return;
+    }
     saveAndClose();
     event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if ((event->type() == QEvent::ActivationChange && !isActiveWindow()) ||
+        (event->type() == QEvent::WindowStateChange && isMinimized()))
+        keeper_->playerAway();
 }
 
 void MainWindow::saveAndClose() {
     if (closing_) return;
     closing_ = true;
+    // Saved while its timers still run, so their schedule goes with it.
+    if (firstActivationDone_) keeper_->saveForNextStart();
     hide();
     platform_->shutDown();
     game_->close();
@@ -621,6 +704,7 @@ void MainWindow::recordGame(const std::string& outcome) {
     r.outcome = outcome.empty() ? '?' : outcome.front();
     r.cells = game_->state().CellCount;
     r.tick = static_cast<int32_t>(startTick_);
+    r.helped = game_->state().Helped;
     // Written into the folder the settings file's folder was when opened.
     const std::shared_ptr<Folder>& folder = settings_.folder();
     if (!folder || !AppendStatsRecord(*folder, "qn/stats.qn", r))
@@ -699,7 +783,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // game ignores it while one is being built.
     if (key->key() == Qt::Key_F2) {
         event->accept();
-        if (type == QEvent::KeyPress) game_->newGame();
+        if (type == QEvent::KeyPress) runCommand(CommandId::NewGame);
         return true;
     }
     // The other function keys of the command table run their entry when it

@@ -28,6 +28,8 @@ class BoardCanvas;
 class ColoursDialog;
 class CostMark;
 class GameEndNote;
+class HelpWindow;
+class GameKeeper;
 class NewsWindow;
 class OptionsDialog;
 class SdlAudio;
@@ -53,11 +55,16 @@ class MainWindow : public QMainWindow {
     const Dictionary* dictionary() const { return dictionary_.get(); }
     QAction* action(CommandId id) const { return actions_.at(id); }
     QMenu* menu(const std::string& name) const { return menus_.at(name); }
+    // Pause, saved games, undo and the question before a game ends.
+    GameKeeper& keeper() { return *keeper_; }
     // The dialogs are made when they are first needed, not with the window:
     // each of these makes its own if it does not exist yet.
     OptionsDialog* optionsDialog();
     AboutBox* aboutBox();
     NewsWindow* newsWindow();
+    HelpWindow* helpWindow();
+    // Where outside addresses go instead of the desktop (tests).
+    std::function<void(const QString&)> openAddressHook;
 
     // Start-up: the word lists load when the window is first shown, the
     // stored settings apply at its first activation. Each runs once; a shown
@@ -104,6 +111,7 @@ class MainWindow : public QMainWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -122,6 +130,8 @@ class MainWindow : public QMainWindow {
     void askForNews();
     void downloadExtras();
     void openAddress(const QString& address);
+    void showHelp();
+    void lookUpWord();
 
     const std::string appDir_;
     const QString qnDir_;
@@ -135,6 +145,7 @@ class MainWindow : public QMainWindow {
     AboutBox* about_ = nullptr;
     OptionsDialog* optionsDialog_ = nullptr;
     NewsWindow* news_ = nullptr;
+    HelpWindow* help_ = nullptr;
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<BoardCanvas> canvas_;
     std::unique_ptr<Dictionary> dictionary_;
@@ -144,6 +155,7 @@ class MainWindow : public QMainWindow {
     std::unique_ptr<SoundEffects> sounds_;
     GameEndNote* endNote_ = nullptr;
     CostMark* costMark_ = nullptr;
+    GameKeeper* keeper_ = nullptr;
     TipsDialog* tips_ = nullptr;
     StatisticsDialog* stats_ = nullptr;
     TileManager* tileManager_ = nullptr;

@@ -564,7 +564,12 @@ void OptionsDialog::viewWords() {
     lStatus_->setText(tr("Loading ..."));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QApplication::processEvents();
-    QString text = dictionary_ ? Latin1(dictionary_->AllText()) : QString();
+    // With no list checked there are no words to show, whatever lists the
+    // dictionary still holds for a game.
+    bool anyChecked = false;
+    for (int i = 0; i < kblist_->count(); i++)
+        anyChecked = anyChecked || kblist_->item(i)->checkState() == Qt::Checked;
+    QString text = dictionary_ && anyChecked ? Latin1(dictionary_->AllText()) : QString();
     text.replace("\r\n", "\n");
     // The lists begin with a line break; the viewer starts at the first word.
     while (text.startsWith('\n'))

@@ -72,6 +72,13 @@ void PlayArea::paintEvent(QPaintEvent* event) {
         p.drawImage(QRectF(r), image_,
                     QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
     }
+    if (overlay_) {
+        // The overlay draws in board pixels, through the same scale as the image.
+        p.setClipRegion(event->region());
+        p.setTransform(QTransform(scale_.scaleX() / ratio, 0, 0, scale_.scaleY() / ratio,
+                                  scale_.toDeviceX(0) / ratio, scale_.toDeviceY(0) / ratio));
+        overlay_(p);
+    }
 }
 
 void PlayArea::resizeEvent(QResizeEvent* event) {

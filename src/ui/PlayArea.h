@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <functional>
 
 #include "presentation/PlayScale.h"
 
@@ -34,6 +35,10 @@ class PlayArea : public QWidget {
     // Repaints the part of the widget showing a rectangle of board pixels.
     void updateBoardRect(const QRect& board);
 
+    // Painted over the image at every repaint and never into it (the shot's
+    // preview, the hints).
+    void setOverlay(std::function<void(QPainter&)> overlay) { overlay_ = std::move(overlay); }
+
   signals:
     // Pointer position in pixels of the play area.
     void mouseMoved(int x, int y);
@@ -58,6 +63,7 @@ class PlayArea : public QWidget {
     QPoint lastMove_{-1, -1};
     bool pressed_ = false;
     PlayScale scale_;
+    std::function<void(QPainter&)> overlay_;
 };
 
 // The window's own colour, under anything not yet painted.

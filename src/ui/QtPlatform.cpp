@@ -16,7 +16,13 @@ QtPlatform::QtPlatform(QObject* parent) : QObject(parent) {
 void QtPlatform::attach(Game& game) {
     game_ = &game;
     connect(&gTimer_, &QTimer::timeout, this, [this] { game_->clockTick(); });
-    connect(&mTimer_, &QTimer::timeout, this, [this] { game_->periodicTick(); });
+    connect(&mTimer_, &QTimer::timeout, this, [this] {
+        if (periodicInterval_ > 0) {
+            mTimer_.setInterval(periodicInterval_);
+            periodicInterval_ = 0;
+        }
+        game_->periodicTick();
+    });
     connect(&bTimer_, &QTimer::timeout, this, [this] { game_->bannerTick(); });
     connect(&idle_, &QTimer::timeout, this, &QtPlatform::runIdle);
 }
@@ -68,11 +74,34 @@ int QtPlatform::timerInterval(TimerId t) {
 
 void QtPlatform::startTimer(TimerId t, int intervalMs) {
     if (closing_) return;
+    if (t == TimerId::Periodic) periodicInterval_ = 0;
     timer(t).start(intervalMs);
 }
 
 void QtPlatform::stopTimer(TimerId t) {
+    if (t == TimerId::Periodic) periodicInterval_ = 0;
     timer(t).stop();
+}
+
+bool QtPlatform::timerSchedule(TimerId t, uint32_t& dueInMs, uint32_t& intervalMs) {
+    QTimer& q = timer(t);
+    dueInMs = intervalMs = 0;
+    if (!q.isActive()) return false;
+    dueInMs = static_cast<uint32_t>(std::max(q.remainingTime(), 0));
+    intervalMs = static_cast<uint32_t>(
+        t == TimerId::Periodic && periodicInterval_ > 0 ? periodicInterval_ : q.interval());
+    return true;
+}
+
+void QtPlatform::startTimerAfter(TimerId t, int firstMs, int intervalMs) {
+    if (closing_) return;
+    // Only the periodic timer is ever resumed part way; the others start whole.
+    if (t != TimerId::Periodic || firstMs == intervalMs) {
+        startTimer(t, intervalMs);
+        return;
+    }
+    periodicInterval_ = intervalMs;
+    mTimer_.start(std::max(firstMs, 0));
 }
 
 void QtPlatform::setIdleHandler(bool installed) {

@@ -30,6 +30,8 @@ class QtPlatform : public QObject, public Platform {
     void waitForMessages(uint32_t maxMs) override;
     void startTimer(TimerId t, int intervalMs) override;
     void stopTimer(TimerId t) override;
+    bool timerSchedule(TimerId t, uint32_t& dueInMs, uint32_t& intervalMs) override;
+    void startTimerAfter(TimerId t, int firstMs, int intervalMs) override;
     void setIdleHandler(bool installed) override;
 
     bool timerActive(TimerId t);
@@ -46,6 +48,9 @@ class QtPlatform : public QObject, public Platform {
     QTimer gTimer_, mTimer_, bTimer_, idle_;
     // Wakes a wait for messages when nothing else arrives.
     QTimer wake_;
+    // A timer started with a first tick of its own gets its interval back
+    // at that tick.
+    int periodicInterval_ = 0;
     int pumpDepth_ = 0;    // message pumps running inside a handler
     bool inTick_ = false;  // the idle handler's game tick is running
     bool closing_ = false;

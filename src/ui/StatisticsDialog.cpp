@@ -236,6 +236,8 @@ void StatisticsDialog::showTotals() {
     zzTop_->setText(QString("%1 -").arg(c.grandTotal));
     zzTop_->adjustSize();
     nPlayed_->setText(QString::number(c.played));
+    // Helped games are counted apart without changing the chart's layout.
+    nPlayed_->setToolTip(tr("%1 of them with help (an undo or a hint)").arg(c.helped));
     nCompleted_->setText(QString::number(c.completed));
     nLost_->setText(QString::number(c.incomplete));
     Success_->setText(QString::fromStdString(SuccessRate(c.played, c.completed)));

@@ -281,7 +281,11 @@ void TileManager::whichTileChange() {
             LoadPicture(Latin1(appDir_), Latin1(StyleTextureFile(styleName().toStdString(), r[0])));
         image = !tileImage_.isNull();
     }
+    // The Color button stays as the radio buttons' clicks left it: disabled
+    // until "is a solid color" is clicked.
+    const bool colourEnabled = bColor_->isEnabled();
     setBackgroundKind(image);
+    bColor_->setEnabled(colourEnabled);
     showSample();
 }
 

@@ -17,16 +17,12 @@ namespace quellion::ui {
 namespace {
 
 const QColor kCream(253, 255, 202);
-const QColor kDarkRank(125, 125, 125);
-const QColor kLightRank(255, 138, 138);
+// Ranks dark enough to read on white and on cream.
+const QColor kDarkRank(64, 64, 64);
+const QColor kLightRank(192, 0, 0);
 const QColor kSelectedRank(0, 128, 128);
 const QColor kMatchedRank(0, 0, 255);
 const QColor kMarkColour(192, 192, 192);
-
-// Half a difference, truncated toward zero as the layout rules expect.
-int Half(int d) {
-    return d / 2;
-}
 
 // The bevel's highlight: white, grey on a black tile, silver on a tile with
 // any bright channel, and white again on a white tile.
@@ -50,38 +46,95 @@ void VLine(QPainter& p, int x, int y1, int y2, const QColor& c) {
 
 }  // namespace
 
-// The fonts of the current face name and size, with their metrics and the
-// faces already laid out in them: shaping a face once instead of at every
-// drawing keeps a whole field well inside a frame.
+// The faces laid out in the current face name and size, each shrunk until
+// it fits the box it is painted in: shaping and fitting a face once instead
+// of at every drawing keeps a whole field well inside a frame.
 struct TilePainter::Faces {
-    struct Text {
-        QStaticText layout;
-        int width;
-    };
-    struct Face {
-        explicit Face(QFont f) : font(std::move(f)), metrics(font) {}
-        const Text& text(const std::string& face) {
-            auto it = texts.find(face);
-            if (it == texts.end()) {
-                QString s = Latin1(face);
-                QStaticText layout(s);
-                layout.setTextFormat(Qt::PlainText);
-                layout.setPerformanceHint(QStaticText::AggressiveCaching);
-                layout.prepare(QTransform(), font);
-                it = texts.emplace(face, Text{layout, metrics.horizontalAdvance(s)}).first;
-            }
-            return it->second;
-        }
-        QFont font;
-        QFontMetrics metrics;
-        std::unordered_map<std::string, Text> texts;
-    };
-    Faces(const QString& name, int points)
-        : regular(ScreenFont(name, points)),
-          bold(ScreenFont(name, points, true)),
-          card(ScreenFont("Tahoma", points)) {}
-    Face regular, bold, card;
+    Faces(const QString& name, int points) : name(name), pixels(PointsToPixels(points)) {}
+    const FaceFit& fit(const std::string& face, FaceKind kind, QSize box) {
+        std::string key = face;
+        key += char('0' + static_cast<int>(kind));
+        key += std::to_string(box.width()) + "x" + std::to_string(box.height());
+        auto it = fits.find(key);
+        if (it == fits.end())
+            it = fits.emplace(key, FitFace(Latin1(face), kind, name, pixels, box)).first;
+        return it->second;
+    }
+    QString name;
+    int pixels;
+    std::unordered_map<std::string, FaceFit> fits;
 };
+
+FaceFit FitFace(const QString& text, FaceKind kind, const QString& faceName, int pixels,
+                QSize box) {
+    FaceFit f;
+    // The black shadow lies one pixel right of and below the face.
+    const int shadow = kind == FaceKind::Card ? 0 : 1;
+    auto fontAt = [&](int px, int stretch) {
+        QFont font = kind == FaceKind::Card ? ScreenFontPx("Tahoma", px)
+                                            : ScreenFontPx(faceName, px, kind == FaceKind::Bold);
+        if (stretch != 100) font.setStretch(stretch);
+        return font;
+    };
+    auto measure = [&](const QFont& font) {
+        const QFontMetrics m(font);
+        // The ink's box from the top-left corner the text is drawn at.
+        return m.tightBoundingRect(text).translated(0, m.ascent());
+    };
+    auto fits = [&](const QRect& ink) {
+        return ink.width() + shadow <= box.width() && ink.height() + shadow <= box.height();
+    };
+    // The largest size from the field's size down to the smallest legible one;
+    // below that the face narrows instead.
+    f.font = fontAt(std::max(pixels, kMinFacePixels), 100);
+    f.ink = measure(f.font);
+    for (int px = pixels; px >= kMinFacePixels; px--) {
+        f.font = fontAt(px, 100);
+        f.ink = measure(f.font);
+        if (fits(f.ink)) break;
+    }
+    for (int stretch : {88, 76, 66}) {
+        if (fits(f.ink)) break;
+        f.font = fontAt(kMinFacePixels, stretch);
+        f.ink = measure(f.font);
+    }
+    f.layout.setText(text);
+    f.layout.setTextFormat(Qt::PlainText);
+    f.layout.setPerformanceHint(QStaticText::AggressiveCaching);
+    f.layout.prepare(QTransform(), f.font);
+    // Centred, the shadow included.
+    f.origin = QPoint((box.width() - f.ink.width() - shadow) / 2 - f.ink.left(),
+                      (box.height() - f.ink.height() - shadow) / 2 - f.ink.top());
+    return f;
+}
+
+QColor CardRankColour(int code, bool selected, bool matched) {
+    if (matched) return kMatchedRank;
+    if (selected) return kSelectedRank;
+    return code % 52 < 26 ? kDarkRank : kLightRank;
+}
+
+QRect TilePainter::faceBox(int x, int y) const {
+    const Board& b = game_.board();
+    const int left = (x - 1) * b.TileW + 10;
+    const int top = (y - 1) * b.TileH + 10;
+    if (game_.mode() == Mode::Card)
+        // Right of and below the suit's mark, inside the card.
+        return QRect(left + 6, top + 9, b.TileW - 8, b.TileH - 11);
+    // Inside the tile's rectangle, clear of the bevel's lines.
+    return QRect(left + 3, top + 3, b.TileW - 5, b.TileH - 5);
+}
+
+QRect TilePainter::tileRect(int x, int y) const {
+    const Board& b = game_.board();
+    const int left = (x - 1) * b.TileW + 10;
+    const int top = (y - 1) * b.TileH + 10;
+    return QRect(left + 1, top + 1, b.TileW - 2, b.TileH - 2);
+}
+
+const FaceFit& TilePainter::fitFace(const std::string& face, FaceKind kind, QSize box) {
+    return faces().fit(face, kind, box);
+}
 
 const QImage& TilePictures::suit(size_t i) const {
     static const char* const kNames[] = {"Club.bmp", "Spade.bmp", "Heart.bmp", "Diamond.bmp"};
@@ -125,10 +178,8 @@ TilePainter::Faces& TilePainter::faces() {
 QRect TilePainter::dirtyRect(int x, int y) const {
     const int left = (x - 1) * game_.board().TileW + 10;
     const int top = (y - 1) * game_.board().TileH + 10;
-    // Faces wider than the cell (two-digit numbers on small tiles) spill a
-    // little to either side.
-    const int spill = game_.board().CellWH / 2;
-    return QRect(left - spill, top - 2, game_.board().TileW + 2 * spill, game_.board().TileH + 4);
+    // Faces stay inside their tiles; the erase copies one row more.
+    return QRect(left, top, game_.board().TileW, game_.board().TileH + 1);
 }
 
 void TilePainter::setScale(const PlayScale& scale) {
@@ -216,9 +267,7 @@ void TilePainter::paintBevel(QPainter& p, const Cell& c, int left, int top) {
 void TilePainter::paint(QPainter& p, int x, int y) {
     const Cell& c = game_.board().at(x, y);
     if (c.Blocked) return;
-    Faces& f = faces();
-    const int tileW = game_.board().TileW, tileH = game_.board().TileH,
-              cellWH = game_.board().CellWH;
+    const int tileW = game_.board().TileW, tileH = game_.board().TileH;
     const int left = (x - 1) * tileW + 10;
     const int top = (y - 1) * tileH + 10;
     const Mode mode = game_.mode();
@@ -237,7 +286,7 @@ void TilePainter::paint(QPainter& p, int x, int y) {
         const QRect window(ox, oy, tileW - 1, tileH - 1);
         r = QRect(left + 1, top + 1, tileW - 3, tileH - 3);
         if (card) {
-            paintCard(p, c, left, top, r);
+            paintCard(p, c, x, y, left, top, r);
             return;
         }
         const QImage* texture = nullptr;
@@ -262,35 +311,35 @@ void TilePainter::paint(QPainter& p, int x, int y) {
     }
 
     const bool bold = c.Matched;
-    Faces::Face& font = bold ? f.bold : f.regular;
     const bool bomb = c.Face == "@";
-    const Faces::Text& text = font.text(c.Face);
-    // The bomb symbol takes the place of a glyph one em wide, centred in the
-    // text's box.
-    const int em = font.font.pixelSize();
-    const int tw = bomb ? em : text.width;
-    const int th = font.metrics.height();
-    const int tx = left + Half(cellWH - tw);
-    const int ty = top + Half(cellWH - th);
+    const QRect box = faceBox(x, y);
     const QColor fontColour = ToQColor(bold ? game_.style().mTileFontColor : c.FontColor);
-
-    auto write = [&](int px, int py, const QColor& colour) {
+    // Nothing of a face reaches past its tile, whatever the font.
+    p.save();
+    p.setClipRect(tileRect(x, y));
+    auto write = [&](int dx, const QColor& colour) {
         if (bomb) {
-            const int side = em * 3 / 4;
-            DrawBomb(p, QRectF(px + (tw - side) / 2, py + (th - side) / 2, side, side), colour);
+            const int side = std::min(box.width(), box.height()) - 1;
+            DrawBomb(p,
+                     QRectF(box.left() + (box.width() - 1 - side) / 2 + dx,
+                            box.top() + (box.height() - 1 - side) / 2 + dx, side, side),
+                     colour);
         } else {
+            const FaceFit& fit =
+                fitFace(c.Face, bold ? FaceKind::Bold : FaceKind::Regular, box.size());
+            p.setFont(fit.font);
             p.setPen(colour);
-            p.drawStaticText(QPoint(px, py), text.layout);
+            p.drawStaticText(box.topLeft() + fit.origin + QPoint(dx, dx), fit.layout);
         }
     };
-
-    p.setFont(font.font);
-    write(tx + 1, ty + 1, Qt::black);
+    write(1, Qt::black);
     if ((blocks || mode == Mode::Word) && !c.Textured) paintBevel(p, c, left, top);
-    write(tx, ty, fontColour);
+    write(0, fontColour);
+    p.restore();
 }
 
-void TilePainter::paintCard(QPainter& p, const Cell& c, int left, int top, const QRect& r) {
+void TilePainter::paintCard(QPainter& p, const Cell& c, int x, int y, int left, int top,
+                            const QRect& r) {
     p.fillRect(r, c.Occupied ? QColor(Qt::white) : kCream);
     if (c.Face.empty()) return;
     const int code = static_cast<unsigned char>(c.Face[0]);
@@ -300,23 +349,27 @@ void TilePainter::paintCard(QPainter& p, const Cell& c, int left, int top, const
         DrawGlyph(p, SuitShape(s / 13, QRectF(left + 2, top + 2, 10, 10)),
                   s < 26 ? QColor(Qt::black) : QColor(200, 0, 0));
     else if (!suit.isNull())
-        p.drawImage(QPoint(left + 1, top + 1), suit);
+        p.drawImage(QPoint(left + 1, top + 1), suit, QRect(QPoint(0, 0), r.size()));
 
-    const QColor base = s < 26 ? kDarkRank : kLightRank;
-    const QColor colour = c.Matched ? kMatchedRank : c.Selected ? kSelectedRank : base;
+    // The card under the pointer gets a frame of the highlight colour, so
+    // that the hover shows on the whole card and not in the rank alone.
+    if (c.Selected && !c.Matched) {
+        p.save();
+        p.setPen(QPen(kSelectedRank, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(r).adjusted(1, 1, -1, -1));
+        p.restore();
+    }
     const char rank = CardRankChar(code);
-
-    Faces::Face& font = faces().card;
-    const Faces::Text& t = font.text(rank == 'T' ? std::string("10") : std::string(1, rank));
-    const int tw = t.width;
-    const int th = font.metrics.height();
-    const int tx = left + (rank == 'T' ? 1 : 4);
-    const int ty = top + (rank == 'Q' ? 2 : 4);
-    p.setFont(font.font);
-    p.setPen(colour);
-    p.drawStaticText(
-        QPoint(tx + Half(game_.board().CellWH - tw), ty + Half(game_.board().CellWH - th)),
-        t.layout);
+    const QRect box = faceBox(x, y);
+    const FaceFit& fit =
+        fitFace(rank == 'T' ? std::string("10") : std::string(1, rank), FaceKind::Card, box.size());
+    p.save();
+    p.setClipRect(r);
+    p.setFont(fit.font);
+    p.setPen(CardRankColour(code, c.Selected, c.Matched));
+    p.drawStaticText(box.topLeft() + fit.origin, fit.layout);
+    p.restore();
 }
 
 }  // namespace quellion::ui

@@ -2,8 +2,11 @@
 // landing mark, and erasing a cell from the background copy.
 #pragma once
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QRect>
+#include <QStaticText>
 #include <QString>
 #include <QTransform>
 #include <array>
@@ -41,6 +44,29 @@ class TilePictures {
     mutable std::array<bool, 9> blockRead_{};
 };
 
+// The smallest face size in pixels: a face that does not fit at this size
+// is narrowed instead of made smaller.
+inline constexpr int kMinFacePixels = 9;
+
+enum class FaceKind : uint8_t { Regular, Bold, Card };
+
+// A face laid out to fit a box: its font, the ink's rectangle from the
+// point the text is drawn at, and where that point lies in the box.
+struct FaceFit {
+    QFont font;
+    QStaticText layout;
+    QRect ink;
+    QPoint origin;
+};
+
+// Shrinks the face from pixels down to kMinFacePixels (then narrows it)
+// until its ink, and the shadow of a tile face, fit the box; centred.
+FaceFit FitFace(const QString& text, FaceKind kind, const QString& faceName, int pixels, QSize box);
+
+// The colour of a card's rank: dark grey for clubs and spades, dark red for
+// hearts and diamonds, teal under the pointer and blue when matched.
+QColor CardRankColour(int code, bool selected, bool matched);
+
 class TilePainter {
   public:
     TilePainter(const Game& game, Random& rng, const TilePictures& pictures);
@@ -69,6 +95,12 @@ class TilePainter {
 
     // The pixels a cell's drawing may touch (for repainting the widget).
     QRect dirtyRect(int x, int y) const;
+    // The tile of cell (x, y): nothing of the cell is painted outside it.
+    QRect tileRect(int x, int y) const;
+    // The box the face of cell (x, y) is fitted and centred in.
+    QRect faceBox(int x, int y) const;
+    // The face as painted into a box of that size (cached).
+    const FaceFit& fitFace(const std::string& face, FaceKind kind, QSize box);
 
     // The canvas's device pixels per board pixel: everything is drawn for
     // that size, not scaled from a drawing at the board's own.
@@ -85,7 +117,7 @@ class TilePainter {
     Faces& faces();
     void onBoard(QPainter& p) const;
     void paint(QPainter& p, int x, int y);
-    void paintCard(QPainter& p, const Cell& c, int left, int top, const QRect& r);
+    void paintCard(QPainter& p, const Cell& c, int x, int y, int left, int top, const QRect& r);
     void paintTexture(QPainter& p, const QRect& target, const QImage* texture, QRect source);
     void paintBevel(QPainter& p, const Cell& c, int left, int top);
 

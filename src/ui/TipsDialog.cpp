@@ -130,7 +130,8 @@ bool TipsDialog::loadNextTip() {
         return outcome != TipOutcome::NoFile;
     }
     lTitle_->setText(Latin1(tip.title));
-    lTip_->setText(Latin1(tip.body));
+    // The body's lines are joined by blanks, the first one included.
+    lTip_->setText(Latin1(tip.body).trimmed());
     fitTip();
     return true;
 }

@@ -10,6 +10,7 @@
 #include "ui/Language.h"
 #include "ui/PlayArea.h"
 #include "ui/StripWidgets.h"
+#include "ui/SummaryPanel.h"
 #include "ui/TogglePicture.h"
 
 namespace quellion::ui {
@@ -54,21 +55,27 @@ WindowFrame::WindowFrame(const Options& options, PlayArea* playArea, QWidget* cl
       Musik_(MakeToggle(playArea, "Musik")),
       Styles_(MakeLabel(playArea, "Styles")),
       Auto_(MakeLabel(playArea, "Auto")),
+      Shot_(MakeLabel(playArea, "Shot")),
       Bonus_(MakeLabel(playArea, "Bonus")),
       iHint_(new HintBubble(playArea)),
+      summary_(new SummaryPanel(playArea)),
       pWrong_(new FlashPanel(client)),
       Counter_(MakeLabel(status_, "Counter")),
       Timer_(MakeLabel(status_, "Timer")),
       lThinking_(new QLabel(tr("Thinking"), status_)),
       gThinking_(new Gauge(status_)),
       lb_(new QLabel(status_)),
-      tracer_(new QLabel(status_)) {
+      tracer_(new QLabel(status_)),
+      levelLabel_(new QLabel(status_)) {
     Styles_->setText(tr("Style"));
     Styles_->setToolTip(tr("Change block texture colors and style"));
     Styles_->adjustSize();
     Auto_->setText(tr("Auto"));
     Auto_->adjustSize();
     SetColours(Auto_, ToQColor(FrameModel{}.strip.autoColour));
+    Shot_->setText(tr("Shot"));
+    Shot_->setToolTip(tr("Show the shot: where the aimed tile comes to rest and what it matches"));
+    Shot_->adjustSize();
 
     iHint_->setObjectName("iHint");
     pWrong_->setObjectName("pWrong");
@@ -98,6 +105,9 @@ WindowFrame::WindowFrame(const Options& options, PlayArea* playArea, QWidget* cl
     lb_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     lb_->setTextFormat(Qt::PlainText);
     row->addWidget(lb_, 1);
+    levelLabel_->setObjectName("Level");
+    levelLabel_->setTextFormat(Qt::PlainText);
+    row->addWidget(levelLabel_);
     tracer_->setObjectName("tracer");
     tracer_->hide();
     row->addWidget(tracer_);
@@ -109,7 +119,9 @@ void WindowFrame::attach(Game& game) {
     connect(Magnetic_, &ClickLabel::clicked, this, [this] { game_->toggleMagnetism(); });
     connect(Deflections_, &ClickLabel::clicked, this, [this] { game_->toggleDeflections(); });
     connect(Bonus_, &ClickLabel::clicked, this, [this] { game_->askBonusWord(); });
+    connect(summary_, &SummaryPanel::clicked, this, [this] { game_->dismissSummary(); });
     connect(Auto_, &ClickLabel::clicked, this, [this] { game_->toggleAutoMatch(); });
+    connect(Shot_, &ClickLabel::clicked, this, [this] { game_->toggleShowShot(); });
     connect(Styles_, &ClickLabel::clicked, this, &WindowFrame::stylesClicked);
     connect(Counter_, &ClickLabel::clicked, this, &WindowFrame::counterClicked);
     connect(Timer_, &ClickLabel::clicked, this, &WindowFrame::counterClicked);
@@ -156,6 +168,7 @@ void WindowFrame::placeStrip(int windowWidth, int playAreaHeight) {
     Gravity_->move(2 * w, top);
     Styles_->move(10, top);
     Auto_->move(50, top);
+    Shot_->move(Auto_->x() + Auto_->width() + 8, top);
     Deflections_->move(3 * w, top);
     Magnetic_->move(4 * w, top);
     Bonus_->move(5 * w, top);
@@ -222,15 +235,17 @@ void WindowFrame::showStrip() {
     const StatusStrip& s = game_->frame().strip;
     for (QWidget* w : {static_cast<QWidget*>(Gravity_), static_cast<QWidget*>(Magnetic_),
                        static_cast<QWidget*>(Deflections_), static_cast<QWidget*>(Musik_),
-                       static_cast<QWidget*>(Auto_)})
+                       static_cast<QWidget*>(Auto_), static_cast<QWidget*>(Shot_)})
         w->setVisible(s.togglesVisible);
     Styles_->setVisible(s.stylesVisible);
     Bonus_->setVisible(game_->frame().bonus.visible && s.togglesVisible);
     fitBonus();
     SetColours(Auto_, ToQColor(s.autoColour));
+    SetColours(Shot_, ToQColor(options_.checked(Opt::ShowShot) ? kGreen : RGB(128, 128, 128)));
     Counter_->setVisible(!s.clockVisible);
     Timer_->setVisible(s.clockVisible);
     Counter_->setToolTip(TrCore(s.counterHint));
+    levelLabel_->setText(TrCore(s.levelText));
     // The toggle pictures are read when the toggles first show.
     if (s.togglesVisible) redrawToggles();
 }
@@ -262,7 +277,32 @@ void WindowFrame::redrawToggles() {
         labels[i]->setPixmap(QPixmap::fromImage(TogglePicture(qnFolder_, toggle, state, dir)));
         if (toggle == Toggle::Musik)
             Musik_->setToolTip(TrCore(MusicToggleHint(state, trackTitles_)));
+        else
+            labels[i]->setToolTip(toggleHint(toggle, state, dir));
     }
+}
+
+// What a toggle's picture stands for, and what a click does.
+QString WindowFrame::toggleHint(Toggle toggle, int state, const QString& direction) const {
+    const bool on = state == 1;
+    switch (toggle) {
+        case Toggle::Gravity:
+            // The direction is stored in English ("Top Left"); it shows translated.
+            return on ? tr("Gravity on, pulling %1 (click to turn off)")
+                            .arg(direction.isEmpty()
+                                     ? tr("down")
+                                     : TrCore(direction.toLatin1().toStdString()).toLower())
+                      : tr("Gravity off (click to turn on)");
+        case Toggle::Magnetic:
+            return on ? tr("Magnet on (click to turn off)") : tr("Magnet off (click to turn on)");
+        case Toggle::Deflections:
+            return on ? tr("Deflections on (click to turn off)")
+                      : tr("Deflections off (click to turn on)");
+        case Toggle::Musik:
+            // The music toggle's hint names its tracks (MusicToggleHint).
+            break;
+    }
+    return QString();
 }
 
 void WindowFrame::showThinking(bool visible, int maximum) {
@@ -305,6 +345,14 @@ void WindowFrame::showHintBubble(int left, int top, const std::string& l1, const
 
 void WindowFrame::hideHintBubble() {
     iHint_->hide();
+}
+
+void WindowFrame::showSummary(const std::string& text) {
+    summary_->showSummary(text);
+}
+
+void WindowFrame::hideSummary() {
+    summary_->hide();
 }
 
 void WindowFrame::setStatusText(const QString& text) {

@@ -9,10 +9,12 @@
 #include <QString>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "base/FrameView.h"
 #include "options/Options.h"
 #include "shell/Game.h"
+#include "ui/TogglePicture.h"
 
 class QLabel;
 class QWidget;
@@ -24,6 +26,7 @@ class FlashPanel;
 class Gauge;
 class HintBubble;
 class PlayArea;
+class SummaryPanel;
 
 class WindowFrame : public QObject, public FrameView {
     Q_OBJECT
@@ -50,6 +53,8 @@ class WindowFrame : public QObject, public FrameView {
     void showHintBubble(int left, int top, const std::string& l1, const std::string& l2,
                         const std::string& l3) override;
     void hideHintBubble() override;
+    void showSummary(const std::string& text) override;
+    void hideSummary() override;
     void showThinking(bool visible, int maximum) override;
     void advanceThinking(int position) override;
     void setTrace(const std::string& text) override;
@@ -83,6 +88,7 @@ class WindowFrame : public QObject, public FrameView {
     void showStrip();
     void redrawToggles();
     void fitBonus();
+    QString toggleHint(Toggle toggle, int state, const QString& direction) const;
 
     const Options& options_;
     Game* game_ = nullptr;
@@ -98,8 +104,10 @@ class WindowFrame : public QObject, public FrameView {
     ClickLabel* Musik_;
     ClickLabel* Styles_;
     ClickLabel* Auto_;
+    ClickLabel* Shot_;
     ClickLabel* Bonus_;
     HintBubble* iHint_;
+    SummaryPanel* summary_;
     FlashPanel* pWrong_;
     ClickLabel* Counter_;
     ClickLabel* Timer_;
@@ -107,6 +115,7 @@ class WindowFrame : public QObject, public FrameView {
     Gauge* gThinking_;
     QLabel* lb_;
     QLabel* tracer_;
+    QLabel* levelLabel_;  // the level's number and layout
 
     // The toggle pictures as last drawn: state and gravity direction.
     struct Shown {

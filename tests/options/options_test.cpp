@@ -284,6 +284,25 @@ TEST(OptionsFile, SaveWritesEveryStoredControlClamped) {
     }
 }
 
+// The game's own additions keep to a section of their own, so the keys of
+// [Options] mean what they always meant; a file without them keeps the
+// built-in value, and the stored one loads back.
+TEST(OptionsFile, ShowTheShotLivesInItsOwnSection) {
+    TempDir dir;
+    SettingsFile f(dir.dir() + "QTX_QN.INI");
+    Options o;
+    LoadOptions(o, f);
+    EXPECT_TRUE(o.checked(Opt::ShowShot));
+    o.setChecked(Opt::ShowShot, false);
+    SaveOptions(o, f);
+    SettingsFile again(dir.dir() + "QTX_QN.INI");
+    EXPECT_EQ(again.ReadString("Options", "ShowShot", "none"), "none");
+    EXPECT_EQ(again.ReadString("Play", "ShowShot", ""), "0");
+    Options back;
+    LoadOptions(back, again);
+    EXPECT_FALSE(back.checked(Opt::ShowShot));
+}
+
 TEST(OptionsFile, SavedControlsLoadBackAsTheyWere) {
     Options o;
     o.setChecked(Opt::AutoMatch, true);

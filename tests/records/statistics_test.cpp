@@ -118,6 +118,28 @@ TEST(StatisticsFile, ReadsBackSkippingMalformedLines) {
     EXPECT_TRUE(ParseStats("").empty());
 }
 
+// A helped game carries an "H" after the tick; lines without it, as every
+// file written before, read as unhelped, and a helped line reads back alike
+// in the old reading of five fields.
+TEST(StatisticsFile, AHelpedGameIsMarkedAndOldLinesStayReadable) {
+    StatsRecord helped{"2026-02-03", 'M', 'W', 320, 77, true};
+    EXPECT_EQ(FormatStatsRecord(helped), "2026-02-03,M,W,320,77,H,\r\n");
+    StatsRecord plain = helped;
+    plain.helped = false;
+    EXPECT_EQ(FormatStatsRecord(plain), "2026-02-03,M,W,320,77,\r\n");
+    const auto r = ParseStats(FormatStatsRecord(helped) + FormatStatsRecord(plain) +
+                              "2026-02-04,C,Q,200,5\r\n" + "2026-02-04,C,Q,200,5,X,\r\n");
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_TRUE(r[0].helped);
+    EXPECT_EQ(r[0].tick, 77);
+    EXPECT_FALSE(r[1].helped);
+    EXPECT_FALSE(r[2].helped);
+    EXPECT_FALSE(r[3].helped);
+    const StatsChart chart = CountStats(r, StatsView::Last100, StatsFilter::All, "2026-02-04");
+    EXPECT_EQ(chart.played, 4);
+    EXPECT_EQ(chart.helped, 1);
+}
+
 TEST(StatisticsFile, ModeLettersFollowTheModes) {
     EXPECT_EQ(ModeLetter(Mode::Word), 'W');
     EXPECT_EQ(ModeLetter(Mode::Math), 'M');

@@ -42,8 +42,26 @@ class FakePlatform : public Platform {
         now += maxMs < 10 ? maxMs : 10;
         processMessages();
     }
-    void startTimer(TimerId t, int ms) override { timers[t] = ms; }
+    void startTimer(TimerId t, int ms) override {
+        timers[t] = ms;
+        firstTicks.erase(t);
+    }
     void stopTimer(TimerId t) override { timers.erase(t); }
+    // A timer runs from when it starts; its first tick may come sooner.
+    std::map<TimerId, int> firstTicks;
+    bool timerSchedule(TimerId t, uint32_t& dueInMs, uint32_t& intervalMs) override {
+        dueInMs = intervalMs = 0;
+        const auto it = timers.find(t);
+        if (it == timers.end()) return false;
+        const auto first = firstTicks.find(t);
+        intervalMs = static_cast<uint32_t>(it->second);
+        dueInMs = first != firstTicks.end() ? static_cast<uint32_t>(first->second) : intervalMs;
+        return true;
+    }
+    void startTimerAfter(TimerId t, int firstMs, int intervalMs) override {
+        timers[t] = intervalMs;
+        firstTicks[t] = firstMs;
+    }
     void setIdleHandler(bool on) override { idleInstalled = on; }
 };
 
@@ -75,6 +93,8 @@ class FakeFrameView : public FrameView {
         if (flashes.empty() || flashes.back() != text) flashes.push_back(text);
     }
     void hideFlash() override {}
+    std::vector<std::string> summaries;
+    void showSummary(const std::string& text) override { summaries.push_back(text); }
     void showHintBubble(int, int, const std::string& a, const std::string& b,
                         const std::string& c) override {
         bubbles.push_back({a, b, c});

@@ -14,6 +14,8 @@
 #include "base/Random.h"
 #include "options/Options.h"
 #include "options/SettingsFile.h"
+#include "shell/PlaySettings.h"
+#include "ui/GameKeeper.h"
 #include "ui/MainWindow.h"
 
 namespace quellion::test {
@@ -91,11 +93,18 @@ class AppFolder {
 
 // The window with its settings, options and generator, started up the way a
 // shown window starts.
+// Unless a test asks for them, the window neither asks before a game ends,
+// nor saves a game at its close, nor pauses when it loses the focus: the
+// tests of the game itself run as a player who turned those off.
 struct Session {
-    explicit Session(const AppFolder& folder, uint64_t seed = 7)
+    explicit Session(const AppFolder& folder, uint64_t seed = 7,
+                     PlaySettings play = {.askBeforeEnding = false,
+                                          .saveOnClose = false,
+                                          .pauseWhenAway = false})
         : settings(folder.path() + "QTX_QN.INI"), rng(seed) {
         App();
         window = std::make_unique<ui::MainWindow>(folder.path(), settings, options, rng);
+        window->keeper().setPlaySettings(play, false);
         window->show();
         window->applyStartupSettings();
     }

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <filesystem>
 
+#include "shell/Addresses.h"
 #include "ui/AboutBox.h"
 #include "ui/DialogSupport.h"
 #include "ui/GuiSupport.h"
@@ -137,30 +138,34 @@ TEST(CommandHelp, AboutAndNewsShowTheirWindows) {
     EXPECT_EQ(caption, "About Quellion");
     EXPECT_EQ(version, "Version 1.0");
 
-    // Answering No to the question shows no news.
-    QString question;
-    WhenModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
-        question = box->text();
-        box->button(QMessageBox::No)->click();
-    });
-    s.window->action(CommandId::NewsAndNewGames)->trigger();
-    EXPECT_EQ(question, "Check our website via the internet for new announcements?");
-    EXPECT_FALSE(s.window->newsWindow()->isVisible());
-
-    bool news = false;
-    WhenModal([&](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        ASSERT_NE(box, nullptr);
+    if (!HasAddress(kNewsAddress)) {
+        // With no news address the news page shipped with the game shows
+        // at once: nothing is fetched, so nothing is asked.
+        bool news = false;
         WhenModal([&](QWidget* window) {
             news = window == s.window->newsWindow();
             static_cast<QDialog*>(window)->accept();
         });
-        box->button(QMessageBox::Yes)->click();
-    });
-    s.window->action(CommandId::NewsAndNewGames)->trigger();
-    EXPECT_TRUE(news);
+        s.window->action(CommandId::NewsAndNewGames)->trigger();
+        EXPECT_TRUE(news);
+        return;
+    }
+    // Answering No to the question opens nothing; Yes opens the address.
+    std::vector<QString> opened;
+    s.window->openAddressHook = [&](const QString& a) { opened.push_back(a); };
+    for (auto answer : {QMessageBox::No, QMessageBox::Yes}) {
+        QString question;
+        WhenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box) return static_cast<QDialog*>(modal)->reject();
+            question = box->text();
+            box->button(answer)->click();
+        });
+        s.window->action(CommandId::NewsAndNewGames)->trigger();
+        EXPECT_EQ(question, "Check our website via the internet for new announcements?");
+    }
+    EXPECT_EQ(opened, std::vector<QString>{QString(kNewsAddress)});
+    EXPECT_FALSE(s.window->newsWindow()->isVisible());
 }
 
 TEST(CommandDownload, WithNoListsLeftWordIsDisabledAndMathChosen) {

@@ -192,6 +192,11 @@ TEST(OptionsDialogWords, CheckedListsMakeTheWordsTheViewerShows) {
     EXPECT_EQ(lists->item(0)->text(), "Test Words");
     auto* view = d.findChild<QPushButton*>("View");
 
+    // Nothing checked yet: nothing to view, though the lists are read.
+    QTest::mouseClick(view, Qt::LeftButton);
+    EXPECT_EQ(d.status()->text(), "0 words.");
+    EXPECT_TRUE(d.viewer()->toPlainText().isEmpty());
+
     lists->item(0)->setCheckState(Qt::Checked);
     EXPECT_EQ(s.game().state().WordListChecked, std::vector<bool>{true});
     QTest::mouseClick(view, Qt::LeftButton);

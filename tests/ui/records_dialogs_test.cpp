@@ -57,7 +57,7 @@ TEST(TipOfTheDay, ShowsTipsInTurnAndRunsOut) {
     auto* next = Child<QPushButton>(&tips, "Button2");
     ASSERT_TRUE(tips.loadNextTip());
     EXPECT_EQ(Text(&tips, "lTitle"), "One");
-    EXPECT_EQ(Text(&tips, "lTip"), " first tip ");
+    EXPECT_EQ(Text(&tips, "lTip"), "first tip") << "no blank before a tip";
     QTest::mouseClick(next, Qt::LeftButton);
     EXPECT_EQ(Text(&tips, "lTitle"), "Two");
     EXPECT_EQ(tips.tipNumber(), 2);
@@ -171,6 +171,31 @@ TEST(BackgroundColours, SwatchesSetTheFieldsThePreviewAndRenewTheBackground) {
     EXPECT_EQ(renewed, 4);
 }
 
+TEST(BackgroundColours, LabelledFieldsAPreviewThatFollowsThemAndAClose) {
+    App();
+    ui::ColoursDialog dialog([] {});
+    for (const char* name : {"r1", "g1", "b1", "r2", "g2", "b2"}) {
+        auto* field = Child<QSpinBox>(&dialog, name);
+        const auto labels = dialog.findChildren<QLabel*>();
+        const bool labelled = std::any_of(labels.begin(), labels.end(), [&](QLabel* l) {
+            return l->buddy() == field && !l->text().isEmpty();
+        });
+        EXPECT_TRUE(labelled) << name;
+    }
+    // A field's change shows in the preview at once.
+    Child<QSpinBox>(&dialog, "r1")->setValue(200);
+    EXPECT_EQ(dialog.preview().pixelColor(10, 5), QColor(200, 0, 0));
+    Child<QSpinBox>(&dialog, "b2")->setValue(255);
+    Child<QSpinBox>(&dialog, "b1")->setValue(-1);
+    EXPECT_EQ(dialog.preview().pixelColor(10, 100), QColor(200, 0, 100));
+    // Shown, the preview is there, the same picture the fields make.
+    dialog.show();
+    EXPECT_EQ(Child<QLabel>(&dialog, "go")->pixmap().toImage().pixel(10, 100),
+              QColor(200, 0, 100).rgb());
+    QTest::mouseClick(Child<QPushButton>(&dialog, "Close"), Qt::LeftButton);
+    EXPECT_FALSE(dialog.isVisible());
+}
+
 TEST(BackgroundColours, PreviewRampMovesOnlyChannelsRunningFullScale) {
     App();
     struct Case {
@@ -226,6 +251,20 @@ TEST(TileManager, ListsStylesAndShowsEachRoleWithEditorDefaults) {
     EXPECT_EQ(sample->palette().color(QPalette::Window), QColor(0, 0, 255));
     EXPECT_TRUE(Child<QRadioButton>(f.editor.get(), "rSolid")->isChecked());
     EXPECT_FALSE(f.button("bSave")->isEnabled());
+}
+
+TEST(TileManager, ColorButtonWaitsForTheSolidChoice) {
+    EditorFixture f;
+    f.editor->show();
+    // Style A's roles are solid, yet Color waits for "is a solid color".
+    EXPECT_FALSE(f.button("bColor")->isEnabled());
+    f.select("WhichTile", "Matched");
+    EXPECT_FALSE(f.button("bColor")->isEnabled());
+    QTest::mouseClick(Child<QRadioButton>(f.editor.get(), "rSolid"), Qt::LeftButton);
+    EXPECT_TRUE(f.button("bColor")->isEnabled());
+    QTest::mouseClick(Child<QRadioButton>(f.editor.get(), "rImage"), Qt::LeftButton);
+    EXPECT_FALSE(f.button("bColor")->isEnabled());
+    f.editor->hide();
 }
 
 TEST(TileManager, SavesASolidRoleWithoutTouchingItsTexture) {

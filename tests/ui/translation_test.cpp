@@ -245,7 +245,7 @@ TEST_F(German, TipsComeFromTheGermanFileWhenItShips) {
     ui::TipsDialog tips(folder_.path() + "qn/");
     ASSERT_TRUE(tips.loadNextTip());
     EXPECT_EQ(tips.findChild<QLabel*>("lTitle")->text(), "Eins");
-    EXPECT_EQ(tips.findChild<QLabel*>("lTip")->text(), QString::fromUtf8(" überall "));
+    EXPECT_EQ(tips.findChild<QLabel*>("lTip")->text(), QString::fromUtf8("überall"));
     EXPECT_EQ(ui::LocalizedFileName(QString::fromStdString(folder_.path()) + "qn/", "qn.htm"),
               "qn.htm");
     // The shipped help, news and word-list pages have their German copies.

@@ -1,6 +1,8 @@
 // The headless clock and timers.
 #include "Host.h"
 
+#include <algorithm>
+
 #include "base/Ticks.h"
 
 namespace quellion::play {
@@ -43,6 +45,21 @@ void HeadlessPlatform::startTimer(TimerId t, int intervalMs) {
     timer.running = true;
     timer.interval = intervalMs < 1 ? 1u : static_cast<uint32_t>(intervalMs);
     timer.due = now_ + timer.interval;
+}
+
+bool HeadlessPlatform::timerSchedule(TimerId t, uint32_t& dueInMs, uint32_t& intervalMs) {
+    const Timer& timer = timers_[static_cast<size_t>(SlotOf(t))];
+    dueInMs = intervalMs = 0;
+    if (!timer.running) return false;
+    dueInMs = TickPassed(timer.due, now_) ? timer.due - now_ : 0;
+    intervalMs = timer.interval;
+    return true;
+}
+
+void HeadlessPlatform::startTimerAfter(TimerId t, int firstMs, int intervalMs) {
+    startTimer(t, intervalMs);
+    timers_[static_cast<size_t>(SlotOf(t))].due =
+        now_ + static_cast<uint32_t>(std::max(firstMs, 0));
 }
 
 void HeadlessPlatform::stopTimer(TimerId t) {

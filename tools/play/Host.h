@@ -36,6 +36,8 @@ class HeadlessPlatform : public Platform {
     void waitForMessages(uint32_t maxMs) override;
     void startTimer(TimerId t, int intervalMs) override;
     void stopTimer(TimerId t) override;
+    bool timerSchedule(TimerId t, uint32_t& dueInMs, uint32_t& intervalMs) override;
+    void startTimerAfter(TimerId t, int firstMs, int intervalMs) override;
     void setIdleHandler(bool installed) override;
 
     // Moves the clock ms forward, running every timer that falls due on the
@@ -84,6 +86,9 @@ class NotingFrameView : public FrameView {
         if (notes.empty() || notes.back() != note) notes.push_back(note);
     }
     void hideFlash() override {}
+    void showSummary(const std::string& text) override {
+        notes.push_back("summary " + QuoteLatin1(text));
+    }
     void showHintBubble(int, int, const std::string& a, const std::string& b,
                         const std::string& c) override {
         notes.push_back("bubble " + QuoteLatin1(a) + " " + QuoteLatin1(b) + " " + QuoteLatin1(c));

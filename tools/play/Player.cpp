@@ -12,6 +12,7 @@
 #include "board/TileGenerators.h"
 #include "engine/Aim.h"
 #include "options/OptionsFile.h"
+#include "records/TextFile.h"
 #include "shell/PositionText.h"
 #include "shell/SavedState.h"
 
@@ -137,6 +138,14 @@ void Player::useFolder(const Command& c) {
     // The files the game writes there may not be links out of it either.
     for (const char* file : {"QTX_QN.INI", "qn/A-Z", "qn/saved.game"})
         CheckRelativePath(c.args[0], setup_.root, path + "/" + file);
+}
+
+// A saved game's file: a plain name in the game's folder.
+std::string Player::savedGameFile(const Command& c) {
+    const std::string name = TextArg(c, 0);
+    if (name.empty() || name.find('/') != std::string::npos || name == "." || name == "..")
+        Refuse(c.args[0], "a saved game is a plain file name in the game's folder");
+    return name;
 }
 
 void Player::ensureFolder() {
@@ -335,6 +344,17 @@ void Player::execute(const Command& c) {
     } else if (n == "bonus") {
         ready();
         game_.askBonusWord();
+    } else if (n == "preview") {
+        ready();
+        fieldCell(c, 0);
+        out_ << DescribeForecast(game_.forecast(IntArg(c, 0), IntArg(c, 1))) << '\n';
+    } else if (n == "hint") {
+        ready();
+        game_.hint();
+        out_ << "hint";
+        for (const ShotForecast& f : game_.hints())
+            out_ << ' ' << f.shooterX << ',' << f.shooterY << " +" << f.worth();
+        out_ << (game_.hints().empty() ? " none\n" : "\n");
     } else if (n == "evaluate") {
         ready();
         game_.evaluateBoard();
@@ -346,6 +366,7 @@ void Player::execute(const Command& c) {
         if (what == "Deflections") game_.toggleDeflections();
         if (what == "Banner") game_.toggleBanner();
         if (what == "Auto") game_.toggleAutoMatch();
+        if (what == "Shot") game_.toggleShowShot();
     } else if (n == "wait") {
         const int ms = IntArg(c, 0);
         if (ms < 0 || ms > 3600000) Refuse(c.args[0], "wait takes 0..3600000 ms");
@@ -366,6 +387,32 @@ void Player::execute(const Command& c) {
         out_ << PrintCellLine(game_.board(), x, y) << '\n';
     } else if (n == "show") {
         show(c);
+    } else if (n == "pause" || n == "resume") {
+        ready();
+        if (n == "pause")
+            game_.pause();
+        else
+            game_.resume();
+    } else if (n == "undo") {
+        ready();
+        if (!game_.undo()) out_ << "undo: nothing to take back\n";
+    } else if (n == "save" || n == "load") {
+        ready();
+        // Written and read through the game's open folder, never through a link.
+        const std::string name = savedGameFile(c);
+        if (n == "save") {
+            const std::string text = game_.savedGameText();
+            if (text.empty()) Refuse(c.args[0], "no game runs to save");
+            std::string why;
+            if (!folder_->writeWhole(name, text, &why))
+                Refuse(c.args[0], "cannot write " + name + ": " + why);
+        } else {
+            std::string text, fault;
+            if (!folder_->read(name, text))
+                out_ << "load refused: cannot read " << TextArg(c, 0) << '\n';
+            else if (!game_.loadSavedGame(text, fault))
+                out_ << "load refused: " << fault << '\n';
+        }
     } else if (n == "echo") {
         const size_t at = c.text.find_first_of(" \t");
         out_ << (at == std::string::npos ? "" : c.text.substr(c.text.find_first_not_of(" \t", at)))
@@ -459,6 +506,8 @@ void Player::show(const Command& c) {
             out_ << "phase " << kPhases[static_cast<int>(s.phase)] << '\n';
         } else if (w == "mode") {
             out_ << "mode " << ModeName(s.mode) << '\n';
+        } else if (w == "paused") {
+            out_ << "paused " << (game_.paused() ? "yes" : "no") << '\n';
         } else if (w == "aim") {
             // The highlighted shooter and the landing mark, as the window shows them.
             out_ << "aim ";

@@ -47,6 +47,7 @@ class Player {
     void ensureFolder();
     void ready();
     void useFolder(const Command& c);
+    std::string savedGameFile(const Command& c);
     void layTarget(const Command& c, int x, int y, const std::string& face, size_t fieldsFrom);
     void autoplay(const Command& c);
     void show(const Command& c);

@@ -49,6 +49,8 @@ const CommandShape kShapes[] = {
     {"fire", {Arg::Int, Arg::Int}},
     {"click", {}},
     {"bonus", {}},
+    {"preview", {Arg::Int, Arg::Int}},
+    {"hint", {}},
     {"evaluate", {}},
     {"toggle", {Arg::Word}},
     {"wait", {Arg::Int}},
@@ -57,6 +59,11 @@ const CommandShape kShapes[] = {
     {"show", {Arg::Fields}},
     {"inspect", {Arg::Int, Arg::Int}},
     {"echo", {Arg::Fields}},
+    {"pause", {}},
+    {"resume", {}},
+    {"save", {Arg::Text}},
+    {"load", {Arg::Text}},
+    {"undo", {}},
 };
 
 bool Fail(TextError& err, int line, int column, const std::string& message) {
@@ -81,18 +88,18 @@ bool CheckChoices(const Command& c, TextError& err) {
     if (c.name == "run")
         return oneOf(c.args[0], {"clock", "periodic", "tick", "banner"}, "the handler");
     if (c.name == "toggle")
-        return oneOf(c.args[0], {"Gravity", "Magnetic", "Deflections", "Banner", "Auto"},
+        return oneOf(c.args[0], {"Gravity", "Magnetic", "Deflections", "Banner", "Auto", "Shot"},
                      "the switch");
     if (c.name == "word")
         return oneOf(c.args[2], {"East", "West", "South", "North", "SouthEast", "NorthEast"},
                      "the direction");
     if (c.name == "show")
         for (const Field& f : c.args)
-            if (f.hasValue ||
-                !oneOf(f,
-                       {"board", "position", "score", "result", "bonus", "banner", "caption",
-                        "records", "flashes", "clock", "time", "level", "phase", "mode", "aim"},
-                       "what to show"))
+            if (f.hasValue || !oneOf(f,
+                                     {"board", "position", "score", "result", "bonus", "banner",
+                                      "caption", "records", "flashes", "clock", "time", "level",
+                                      "phase", "mode", "aim", "paused"},
+                                     "what to show"))
                 return Fail(err, c.line, f.column,
                             err.message.empty() ? "what to show is a bare word" : err.message);
     return true;
@@ -243,8 +250,11 @@ Play:
   shoot X Y FACE     puts FACE on shooter X,Y and fires it
   click              clicks where the pointer is
   bonus              clicks the Bonus label
+  hint               Game > Hint (costs 5 points): prints the three shots that
+                     score most now, best first, as "hint X,Y +P ..." or
+                     "hint none"
   evaluate           reads every line of the board at once
-  toggle NAME        Gravity, Magnetic, Deflections, Banner or Auto
+  toggle NAME        Gravity, Magnetic, Deflections, Banner, Auto or Shot
   wait N             advances the clock N ms (at most 3600000), running each
                      timer as it falls due: clock, periodic, game tick, banner
   run HANDLER        runs clock, periodic, tick or banner once
@@ -252,10 +262,25 @@ Play:
                      wait of 1..400 ms, a new game whenever none runs;
                      recorded one command at a time
 
+Pause, saved games, undo:
+  pause | resume     pauses the game (no clock, no periodic event, no tick)
+                     and goes on
+  save NAME          writes the running game as a saved game to NAME in the
+                     game's folder (a plain file name)
+  load NAME          reads it back in place of the running game, paused; a
+                     refused file prints "load refused: ..." and the game
+                     stays
+  undo               takes back the last shot or removal by click (5 points)
+
 Show (each on its own line):
   inspect X Y        the board-text line of one cell, every field
+  preview X Y        the shot of shooter X,Y played on a copy of the game:
+                     where it lands and comes to rest, the points, and each
+                     line it matches with its cells and points; the game is
+                     left as it was
   show board | position | score | result | bonus | banner | caption |
-       records | flashes | clock | time | level | phase | mode | aim
+       records | flashes | clock | time | level | phase | mode | aim |
+       paused
                      (aim: the highlighted shooter and the landing mark,
                      "aim none" when no shooter is highlighted)
 
