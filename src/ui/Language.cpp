@@ -23,8 +23,21 @@ QString& Installed() {
     return language;
 }
 
-QString Translate(const QString& source) {
-    return QCoreApplication::translate("Core", source.toUtf8().constData());
+// The game's translation, while one is installed.
+QTranslator*& GameTranslator() {
+    static QTranslator* translator = nullptr;
+    return translator;
+}
+
+// A core text's translation; false when the translation does not know the
+// text (a known text may translate to itself: "Level %1 - %2").
+bool Lookup(const QString& source, QString& out) {
+    const QTranslator* t = GameTranslator();
+    if (!t) return false;
+    const QString found = t->translate("Core", source.toUtf8().constData());
+    if (found.isEmpty()) return false;
+    out = found;
+    return true;
 }
 
 // A text with numbers in it ("Target is now 12") is translated as its
@@ -42,8 +55,8 @@ bool TranslateNumbers(const QString& text, QString& out) {
     }
     if (numbers.isEmpty() || numbers.size() > 9) return false;
     pattern += text.mid(from);
-    QString translated = Translate(pattern);
-    if (translated == pattern) return false;
+    QString translated;
+    if (!Lookup(pattern, translated)) return false;
     for (const QString& n : numbers)
         translated = translated.arg(n);
     out = translated;
@@ -98,10 +111,11 @@ bool TranslatePlaces(const QString& text, QString& out, const QString& holding =
         if (!m.hasMatch()) continue;
         // A joining of parts ("%1, %2") has no words of its own to translate.
         static const QRegularExpression letter("[A-Za-z]");
-        QString translated = Translate(source);
-        if (translated == source &&
-            QString(source).remove(QRegularExpression("%[1-9]")).contains(letter))
-            return false;
+        QString translated;
+        if (!Lookup(source, translated)) {
+            if (QString(source).remove(QRegularExpression("%[1-9]")).contains(letter)) return false;
+            translated = source;
+        }
         // Each place is filled at once, so a name holding "%2" stays as it is.
         // A place holding a text of the core (a reason, a mode's name) is
         // translated in turn; a name or a path stays as it is.
@@ -137,8 +151,11 @@ bool TranslateWords(const QString& text, QString& out) {
             shown << w;
             continue;
         }
-        const QString t = Translate(w);
-        if (t == w && w.size() > 1) return false;
+        QString t;
+        if (!Lookup(w, t)) {
+            if (w.size() > 1) return false;
+            t = w;
+        }
         shown << t;
     }
     out = shown.join(' ');
@@ -146,9 +163,8 @@ bool TranslateWords(const QString& text, QString& out) {
 }
 
 QString TranslateCore(const QString& text) {
-    const QString whole = Translate(text);
-    if (whole != text) return whole;
     QString out;
+    if (Lookup(text, out)) return out;
     if (TranslateNumbers(text, out) || TranslateWords(text, out) || TranslatePlaces(text, out))
         return out;
     return text;
@@ -168,6 +184,7 @@ QString InstallTranslation(const std::string& dataDir, const SettingsFile& setti
         return QString();
     }
     QCoreApplication::installTranslator(game);
+    GameTranslator() = game;
     // Qt's own texts (standard buttons, colour and font dialogs), when the
     // system has them.
     auto* qt = new QTranslator(qApp);
@@ -185,6 +202,7 @@ void RemoveTranslations() {
         delete t;
     }
     Installed().clear();
+    GameTranslator() = nullptr;
 }
 
 QString CurrentLanguage() {

@@ -95,6 +95,9 @@ TEST_F(German, CoreTextsKeepTheirNumbersNamesAndPadding) {
          "Folge in Herz A-2-3, 6 Punkte + 30 für das Bonuswort"},
         {"Line of 4 blocks, 8 points", "Reihe aus 4 Blöcken, 8 Punkte"},
         {"2nd best in Math on Corners", "2. Platz in Mathe auf Ecken"},
+        // A text whose translation is itself still translates its places.
+        {"Level 1 - Corners", "Level 1 - Ecken"},
+        {"Level 3 cleared", "Level 3 geschafft"},
         {"Music: Jazz Walk - click for no music", "Musik: Jazz Walk – Klick für keine Musik"},
         // A found word and its meaning stay as the word list has them.
         {"CAT - a small animal, 5 points", "CAT - a small animal, 5 Punkte"},

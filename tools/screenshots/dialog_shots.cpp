@@ -22,6 +22,7 @@
 #include "ui/AboutBox.h"
 #include "ui/BestScoresDialog.h"
 #include "ui/ColoursDialog.h"
+#include "ui/HelpWindow.h"
 #include "ui/Language.h"
 #include "ui/MainWindow.h"
 #include "ui/NewsWindow.h"
@@ -98,6 +99,13 @@ int main(int argc, char** argv) {
             frame->showHintBubble(60, 80, "Bonus", "CAT", "matched");
             Shoot(&window, out + "/main-bubble.png");
             frame->hideHintBubble();
+            frame->showSummary(
+                "Level 3 cleared\nScore 120   Time 01:23\nNext: Level 4 \xE2\x80\x94 Ring");
+            Shoot(&window, out + "/main-summary.png");
+            window.game().dismissSummary();
+            window.game().pause();
+            Shoot(&window, out + "/main-paused.png");
+            window.game().resume();
         }
         window.game().quit();
         Settle(300);
@@ -129,6 +137,12 @@ int main(int argc, char** argv) {
     Shoot(&best, out + "/best-scores.png");
     best.hide();
     Shoot(&window.colours(), out + "/colours.png");
+    window.colours().hide();
+    window.helpWindow()->showPage(
+        QString::fromStdString(dataDir) + "qn/" +
+        ui::LocalizedFileName(QString::fromStdString(dataDir) + "qn/", "qn.htm"));
+    Shoot(window.helpWindow(), out + "/help.png");
+    window.helpWindow()->hide();
     window.colours().hide();
     QMessageBox news(
         QMessageBox::Warning, "Quellion",
