@@ -1315,16 +1315,20 @@
         <translation>Blau</translation>
     </message>
     <message>
-        <source>top colour %1</source>
-        <translation>obere Farbe %1</translation>
-    </message>
-    <message>
-        <source>bottom colour %1</source>
-        <translation>untere Farbe %1</translation>
-    </message>
-    <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Top colour</source>
+        <translation>Obere Farbe</translation>
+    </message>
+    <message>
+        <source>Bottom colour</source>
+        <translation>Untere Farbe</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -43,7 +43,7 @@ ColoursDialog::ColoursDialog(std::function<void()> renewBackground, QWidget* par
 
     const char* names[] = {"r1", "g1", "b1", "r2", "g2", "b2"};
     const QString captions[] = {tr("Red"), tr("Green"), tr("Blue")};
-    const QString rows[] = {tr("top colour %1"), tr("bottom colour %1")};
+    const QString rows[] = {tr("Top colour"), tr("Bottom colour")};
     for (size_t i = 0; i < fields_.size(); i++) {
         QSpinBox* f = new QSpinBox(this);
         f->setObjectName(names[i]);
@@ -58,7 +58,8 @@ ColoursDialog::ColoursDialog(std::function<void()> renewBackground, QWidget* par
             showPreview();
         });
         fields_[i] = f;
-        f->setAccessibleName(rows[i / 3].arg(captions[i % 3].toLower()));
+        // Spoken as "top colour red".
+        f->setAccessibleName(tr("%1 %2").arg(rows[i / 3], captions[i % 3]).toLower());
         auto* label = new QLabel(captions[i % 3], this);
         label->setObjectName(QString(names[i]) + "Label");
         label->setBuddy(f);

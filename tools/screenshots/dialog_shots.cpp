@@ -103,6 +103,7 @@ int main(int argc, char** argv) {
                 "Level 3 cleared\nScore 120   Time 01:23\nNext: Level 4 \xE2\x80\x94 Ring");
             Shoot(&window, out + "/main-summary.png");
             window.game().dismissSummary();
+            if (auto* summary = window.findChild<QWidget*>("pSummary")) summary->hide();
             window.game().pause();
             Shoot(&window, out + "/main-paused.png");
             window.game().resume();
