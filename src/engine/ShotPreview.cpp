@@ -195,7 +195,7 @@ struct ShotSandbox::Copy {
           tick(ctx, evaluator, setup),
           shot(ctx, aim, evaluator, scoring, tick) {
         setup.setClock(tick);
-        ctx.recordGame = [this](const std::string& result) {
+        ctx.recordGame = [](const std::string& result) {
             if (result == "W") throw LevelEnded{};
         };
         notes.board = &board;

@@ -8,6 +8,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,9 +19,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <set>
 
@@ -137,7 +142,12 @@ void OptionsDialog::buildTabs() {
         columns->addLayout(right);
         pages_[tab] = left;
         pages_[std::string(tab) + "/right"] = right;
-        tabs_->addTab(page, tr(tab));
+        // Each page scrolls when the screen is too small to show it whole.
+        auto* scroll = new QScrollArea(tabs_);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(page);
+        tabs_->addTab(scroll, tr(tab));
         if (std::string(tab) == "Words") left->addWidget(makeWordListPage());
     }
     for (const OptionSpec& e : Options::table()) {
@@ -473,7 +483,41 @@ void OptionsDialog::showEvent(QShowEvent* event) {
     // Addition is always on, whatever was stored.
     options_.setChecked(Opt::Add, true);
     refresh();
+    fitToScreen();
     QDialog::showEvent(event);
+    // Shown over the main window, the dialog is kept inside the screen once
+    // its layout has given it its size.
+    QTimer::singleShot(0, this, [this] {
+        const QScreen* s = screen();
+        if (!s) return;
+        const QRect room = s->availableGeometry();
+        QRect frame = frameGeometry();
+        if (frame.bottom() > room.bottom()) frame.moveBottom(room.bottom());
+        if (frame.top() < room.top()) frame.moveTop(room.top());
+        if (frame.right() > room.right()) frame.moveRight(room.right());
+        if (frame.left() < room.left()) frame.moveLeft(room.left());
+        if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
+    });
+}
+
+// Every page asks for its whole size where the screen has room for it, and
+// for what the screen has room for otherwise: then it scrolls.
+void OptionsDialog::fitToScreen() {
+    const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!s) return;
+    // Room for the tab bar, the buttons below and the window's frame.
+    const QSize room = s->availableGeometry().size() - QSize(60, 150);
+    for (int i = 0; i < tabs_->count(); i++) {
+        auto* scroll = qobject_cast<QScrollArea*>(tabs_->widget(i));
+        if (!scroll || !scroll->widget()) continue;
+        const QSize whole = scroll->widget()->sizeHint();
+        QSize shown = whole.boundedTo(room);
+        if (shown.height() < whole.height())
+            shown.rwidth() += scroll->verticalScrollBar()->sizeHint().width();
+        if (shown.width() < whole.width())
+            shown.rheight() += scroll->horizontalScrollBar()->sizeHint().height();
+        scroll->setMinimumSize(shown.boundedTo(room));
+    }
 }
 
 // ---------------------------------------------------------------------------

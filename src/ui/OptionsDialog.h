@@ -74,6 +74,7 @@ class OptionsDialog : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void fitToScreen();
     void buildTabs();
     QWidget* makeControl(const OptionSpec& e);
     void addControl(const OptionSpec& e, QLayout* layout);
