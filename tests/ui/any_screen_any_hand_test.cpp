@@ -243,6 +243,48 @@ TEST(Glyphs, ShapesOnBlocksAreDrawnAndKept) {
     EXPECT_TRUE(again.settings.ReadBool("Display", "ShapesOnBlocks", false));
 }
 
+// A Word level from its first shot to the next level's layout, with keys
+// alone: Down aims at the left side, Enter fires the C that makes CAT, and
+// the cleared field advances the level.
+TEST(KeyboardAim, AWordLevelIsWonWithTheKeysAlone) {
+    AppFolder folder(true, true);
+    Session s(folder);
+    s.options.setChecked(Opt::AutoMatch, true);
+    s.options.setChecked(Opt::MatchLR, true);
+    s.options.setValue(Opt::minAccept, 3);
+    s.game().setWordListChecks({true});
+    StartGame(s, Mode::Word);
+    Game& g = s.game();
+    const int level = g.state().Level;
+    // The level's field holds A and T in front of the left side's first
+    // shooter, whose tile is a C; nothing else.
+    const ui::ShooterRing before(g);
+    const auto& side = before.sides[static_cast<size_t>(ui::RingSide::Left)];
+    ASSERT_FALSE(side.empty());
+    const ui::Shooter shooter = side.front();
+    Board& b = g.editBoard();
+    for (int x = b.Rings + 1; x <= b.MaxX - b.Rings; x++)
+        for (int y = b.Rings + 1; y <= b.MaxY - b.Rings; y++)
+            b.ClearCell(x, y);
+    for (int i = 0; i < 2; i++) {
+        Cell& c = b.Cells[shooter.x + 2 + i][shooter.y];
+        c.Face = std::string(1, "AT"[i]);
+        c.Value = LetterValue("AT"[i]);
+        c.Occupied = true;
+    }
+    b.Cells[shooter.x][shooter.y].Face = "C";
+    s.window->playArea()->update();
+
+    Press(s, Qt::Key_Down);
+    ASSERT_EQ(Aimed(g), std::make_pair(shooter.x, shooter.y));
+    Press(s, Qt::Key_Return);
+    // The match goes a quarter second later, the summary stands for three.
+    for (int waited = 0; waited < 8000 && g.state().Level == level; waited += 50)
+        QTest::qWait(50);
+    EXPECT_NE(g.state().Level, level);
+    EXPECT_EQ(g.phase(), Phase::Playing);
+}
+
 // The play area's accessible texts: the aimed shooter, its landing cell and
 // the last match with its points.
 TEST(AimSpeech, TellsTheAimedShooterItsLandingAndTheMatch) {
