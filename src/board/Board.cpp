@@ -149,4 +149,16 @@ std::string Board::Print() const {
     return out.str();
 }
 
+void Board::CopyGrid(const Board& other) {
+    for (int x = 0; x < kGridSize; x++)
+        for (int y = 0; y < kGridSize; y++)
+            Cells[x][y] = other.Cells[x][y];
+    MaxX = other.MaxX;
+    MaxY = other.MaxY;
+    Rings = other.Rings;
+    CellWH = other.CellWH;
+    TileW = other.TileW;
+    TileH = other.TileH;
+}
+
 }  // namespace quellion

@@ -48,6 +48,8 @@ class Board {
     void ClearCell(int x, int y);
     // Empties every cell of the grid, rings included.
     void ResetGrid();
+    // Takes another board's cells and geometry; the style stays this board's.
+    void CopyGrid(const Board& other);
     // Lays the rings, the shooters dealt column by column.
     void BuildRings(TileDealer& dealer);
     // No occupied neighbour of (x, y) of the eight has its tile colour.

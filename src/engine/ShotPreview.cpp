@@ -205,15 +205,7 @@ struct ShotSandbox::Copy {
     // Everything the play reads, copied from the game.
     void load(const Context& real, const Aim& realAim) {
         const Board& b = real.board;
-        for (int x = 0; x < kGridSize; x++)
-            for (int y = 0; y < kGridSize; y++)
-                board.Cells[x][y] = b.Cells[x][y];
-        board.MaxX = b.MaxX;
-        board.MaxY = b.MaxY;
-        board.Rings = b.Rings;
-        board.CellWH = b.CellWH;
-        board.TileW = b.TileW;
-        board.TileH = b.TileH;
+        board.CopyGrid(b);
         style = real.style;
         options = real.options;
         rng = real.rng;

@@ -487,15 +487,7 @@ void Game::layRings() {
 
 void Game::setPosition(const Board& board, const PlayState& values) {
     Units& u = *units_;
-    for (int x = 0; x < kGridSize; x++)
-        for (int y = 0; y < kGridSize; y++)
-            board_.Cells[x][y] = board.Cells[x][y];
-    board_.MaxX = board.MaxX;
-    board_.MaxY = board.MaxY;
-    board_.Rings = board.Rings;
-    board_.CellWH = board.CellWH;
-    board_.TileW = board.TileW;
-    board_.TileH = board.TileH;
+    board_.CopyGrid(board);
 
     std::vector<bool> checks = std::move(state_.WordListChecked);
     std::string style = std::move(state_.StyleSection);
