@@ -12,9 +12,13 @@
 
 namespace quellion::ui {
 
-BoardCanvas::BoardCanvas(PlayArea* area, Random& rng, const Options& options,
+BoardCanvas::BoardCanvas(PlayArea* area, const Random& gameRng, const Options& options,
                          const QString& qnFolder)
-    : area_(area), rng_(rng), options_(options), qnFolder_(qnFolder), pictures_(qnFolder) {}
+    : area_(area),
+      rng_(gameRng.state()[0] ^ 0x5DEECE66DULL),
+      options_(options),
+      qnFolder_(qnFolder),
+      pictures_(qnFolder) {}
 
 BoardCanvas::~BoardCanvas() {
     if (busy_) QApplication::restoreOverrideCursor();

@@ -20,8 +20,13 @@ class PlayArea;
 
 class BoardCanvas : public BoardView {
   public:
-    // The pictures are loaded from the data folder qnFolder.
-    BoardCanvas(PlayArea* area, Random& rng, const Options& options, const QString& qnFolder);
+    // The pictures are loaded from the data folder qnFolder. The texture
+    // offsets and background colours come from a generator of the canvas's
+    // own, seeded from the game's without drawing from it: painting never
+    // moves the game's stream, so a shot's preview and a saved game's
+    // continuation play out as the game then does, whatever was repainted.
+    BoardCanvas(PlayArea* area, const Random& gameRng, const Options& options,
+                const QString& qnFolder);
     ~BoardCanvas() override;
 
     // The game whose board is painted; before it is attached nothing is.
@@ -59,7 +64,7 @@ class BoardCanvas : public BoardView {
     void paintBackgroundColours();
 
     PlayArea* area_;
-    Random& rng_;
+    Random rng_;
     const Options& options_;
     const QString qnFolder_;
     const Game* game_ = nullptr;

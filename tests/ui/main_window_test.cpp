@@ -547,3 +547,16 @@ TEST(MainWindowClock, TheTimeLimitKeepsWallTimeWhilePlaying) {
     const double played = static_cast<double>(wall.elapsed());
     EXPECT_NEAR(charged, played, played * 0.01);
 }
+
+// Painting draws its texture offsets and background colours from a generator
+// of its own: a new background leaves the game's stream where it was, so a
+// previewed shot and a loaded game go on as the game would have.
+TEST(MainWindowCanvas, PaintingLeavesTheGamesGeneratorAlone) {
+    AppFolder folder;
+    Session s(folder);
+    StartGame(s, Mode::Math);
+    const auto before = s.rng.state();
+    s.window->action(CommandId::Background)->trigger();
+    s.window->playArea()->repaint();
+    EXPECT_EQ(s.rng.state(), before);
+}
