@@ -622,21 +622,21 @@ bool Game::loadSavedGame(const std::string& text, std::string& fault) {
     undoSteps_.clear();
 
     // The options that shaped the saved game are the player's again.
-    for (const OptionSpec& spec : Options::table()) {
-        switch (spec.kind) {
+    for (const OptionSpec& entry : Options::table()) {
+        switch (entry.kind) {
             case OptionKind::Check:
             case OptionKind::Radio:
                 // A radio button is set by checking the one of its group.
-                if (spec.kind == OptionKind::Check || g.options.checked(spec.id))
-                    options_.setChecked(spec.id, g.options.checked(spec.id));
+                if (entry.kind == OptionKind::Check || g.options.checked(entry.id))
+                    options_.setChecked(entry.id, g.options.checked(entry.id));
                 break;
             case OptionKind::Combo:
             case OptionKind::Edit:
-                options_.setText(spec.id, g.options.text(spec.id));
+                options_.setText(entry.id, g.options.text(entry.id));
                 break;
             case OptionKind::Spin:
             case OptionKind::Colour:
-                options_.setValue(spec.id, g.options.value(spec.id));
+                options_.setValue(entry.id, g.options.value(entry.id));
                 break;
             case OptionKind::Slider:
                 break;

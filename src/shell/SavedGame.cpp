@@ -20,20 +20,20 @@ bool StoredKind(OptionKind kind) {
     return kind != OptionKind::Slider;
 }
 
-std::string OptionText(const Options& options, const OptionSpec& spec) {
-    switch (spec.kind) {
+std::string OptionText(const Options& options, const OptionSpec& entry) {
+    switch (entry.kind) {
         case OptionKind::Check:
         case OptionKind::Radio:
-            return options.checked(spec.id) ? "1" : "0";
+            return options.checked(entry.id) ? "1" : "0";
         case OptionKind::Combo:
         case OptionKind::Edit:
-            return QuoteLatin1(options.text(spec.id));
+            return QuoteLatin1(options.text(entry.id));
         case OptionKind::Spin:
         case OptionKind::Slider:
         case OptionKind::Colour:
             break;
     }
-    return std::to_string(options.value(spec.id));
+    return std::to_string(options.value(entry.id));
 }
 
 std::string Hex64(uint64_t v) {
@@ -140,9 +140,9 @@ std::string PrintSavedGame(const SavedGame& g) {
     for (uint64_t w : g.random)
         out << ' ' << Hex64(w);
     out << '\n';
-    for (const OptionSpec& spec : Options::table())
-        if (StoredKind(spec.kind))
-            out << "Option " << spec.name << '=' << OptionText(g.options, spec) << '\n';
+    for (const OptionSpec& entry : Options::table())
+        if (StoredKind(entry.kind))
+            out << "Option " << entry.name << '=' << OptionText(g.options, entry) << '\n';
     out << PrintPosition(g.board, g.values);
     return out.str();
 }
