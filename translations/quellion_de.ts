@@ -1398,6 +1398,17 @@
     </message>
 </context>
 <context>
+    <name>quellion::ui::HelpPages</name>
+    <message>
+        <source>Word to look up:</source>
+        <translation>Nachzuschlagendes Wort:</translation>
+    </message>
+    <message>
+        <source>Please enter a word to look up.</source>
+        <translation>Bitte geben Sie ein Wort zum Nachschlagen ein.</translation>
+    </message>
+</context>
+<context>
     <name>quellion::ui::HelpWindow</name>
     <message>
         <source>Quellion Help</source>
@@ -1429,14 +1440,6 @@
     <message>
         <source>Play</source>
         <translation>Spielen</translation>
-    </message>
-    <message>
-        <source>Word to look up:</source>
-        <translation>Nachzuschlagendes Wort:</translation>
-    </message>
-    <message>
-        <source>Please enter a word to look up.</source>
-        <translation>Bitte geben Sie ein Wort zum Nachschlagen ein.</translation>
     </message>
 </context>
 <context>

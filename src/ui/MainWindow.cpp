@@ -8,10 +8,8 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDate>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QLineEdit>
@@ -42,6 +40,7 @@
 #include "ui/ColoursDialog.h"
 #include "ui/GameEndNote.h"
 #include "ui/GameKeeper.h"
+#include "ui/HelpPages.h"
 #include "ui/HelpWindow.h"
 #include "ui/KeyboardAim.h"
 #include "ui/Language.h"
@@ -136,6 +135,7 @@ MainWindow::MainWindow(std::string appDir, SettingsFile& settings, Options& opti
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     playArea_ = new PlayArea(client);
+    helpPages_ = new HelpPages(this, qnDir_, openAddressHook);
     playArea_->setObjectName("xGame");
     column->addWidget(playArea_);
     frame_ = new WindowFrame(options_, playArea_, client, qnDir_);
@@ -224,13 +224,11 @@ AboutBox* MainWindow::aboutBox() {
 }
 
 HelpWindow* MainWindow::helpWindow() {
-    if (!help_) help_ = new HelpWindow(this);
-    return help_;
+    return helpPages_->helpWindow();
 }
 
 NewsWindow* MainWindow::newsWindow() {
-    if (!news_) news_ = new NewsWindow(this);
-    return news_;
+    return helpPages_->newsWindow();
 }
 
 TipsDialog& MainWindow::tips() {
@@ -352,17 +350,17 @@ void MainWindow::runCommand(CommandId id) {
             showSettings();
             break;
         case CommandId::HowToPlay:
-            showHelp();
+            helpPages_->showHelp();
             break;
         case CommandId::DictionaryLookup:
             platform_->processMessages();
-            lookUpWord();
+            helpPages_->lookUpWord();
             break;
         case CommandId::EmailSupport:
-            openAddress(SupportMailLink(windowTitle()));
+            helpPages_->openAddress(SupportMailLink(windowTitle()));
             break;
         case CommandId::VisitWebSite:
-            openAddress(kWebSite);
+            helpPages_->openAddress(kWebSite);
             break;
         case CommandId::NewsAndNewGames:
             askForNews();
@@ -421,39 +419,6 @@ int MainWindow::runModal(QDialog& dialog) {
     return result;
 }
 
-void MainWindow::openAddress(const QString& address) {
-    if (openAddressHook) {
-        openAddressHook(address);
-        return;
-    }
-    QDesktopServices::openUrl(QUrl(address, QUrl::TolerantMode));
-}
-
-// The help page in a window of the game, beside the board.
-void MainWindow::showHelp() {
-    HelpWindow& help = *helpWindow();
-    help.showPage(qnDir_ + LocalizedFileName(qnDir_, "qn.htm"));
-    help.show();
-    help.raise();
-    help.activateWindow();
-}
-
-// The online dictionary searches the word the player gives; with no word it
-// asks for one instead of sending an empty search.
-void MainWindow::lookUpWord() {
-    bool ok = false;
-    const QString word = QInputDialog::getText(this, kDictionaryName, tr("Word to look up:"),
-                                               QLineEdit::Normal, QString(), &ok)
-                             .trimmed();
-    if (!ok) return;
-    if (word.isEmpty()) {
-        QMessageBox::information(this, kDictionaryName, tr("Please enter a word to look up."));
-        return;
-    }
-    openAddress(QString(kDictionaryBase) + kDictionarySearch +
-                QString::fromLatin1(QUrl::toPercentEncoding(word)));
-}
-
 void MainWindow::askForNews() {
     // A news address of the build is opened on the web once the player
     // agrees; without one the news page shipped with the game is shown.
@@ -462,18 +427,18 @@ void MainWindow::askForNews() {
             this, "Quellion", tr("Check our website via the internet for new announcements?"),
             QMessageBox::Yes | QMessageBox::No);
         if (answer == QMessageBox::No) return;
-        openAddress(kNewsAddress);
+        helpPages_->openAddress(kNewsAddress);
         return;
     }
     NewsWindow& news = *newsWindow();
-    news.showPage(qnDir_ + LocalizedFileName(qnDir_, kNewsPage));
+    news.showPage(helpPages_->page(kNewsPage));
     platform_->processMessages();
     runModal(news);
 }
 
 void MainWindow::downloadExtras() {
     NewsWindow& news = *newsWindow();
-    news.showPage(qnDir_ + LocalizedFileName(qnDir_, kWordListStatusPage));
+    news.showPage(helpPages_->page(kWordListStatusPage));
     runModal(news);
     // The companion program fetches the lists; the game waits for it while
     // still painting and answering, then reads the word-list folder again.

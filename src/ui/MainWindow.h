@@ -28,6 +28,7 @@ class BoardCanvas;
 class ColoursDialog;
 class CostMark;
 class GameEndNote;
+class HelpPages;
 class HelpWindow;
 class GameKeeper;
 class NewsWindow;
@@ -129,9 +130,6 @@ class MainWindow : public QMainWindow {
     void enableWordMode();
     void askForNews();
     void downloadExtras();
-    void openAddress(const QString& address);
-    void showHelp();
-    void lookUpWord();
 
     const std::string appDir_;
     const QString qnDir_;
@@ -144,8 +142,7 @@ class MainWindow : public QMainWindow {
     QSplashScreen* splash_ = nullptr;
     AboutBox* about_ = nullptr;
     OptionsDialog* optionsDialog_ = nullptr;
-    NewsWindow* news_ = nullptr;
-    HelpWindow* help_ = nullptr;
+    HelpPages* helpPages_ = nullptr;
     std::unique_ptr<QtPlatform> platform_;
     std::unique_ptr<BoardCanvas> canvas_;
     std::unique_ptr<Dictionary> dictionary_;
